@@ -1,0 +1,73 @@
+#include "engine/HeadlessRuntime.h"
+
+namespace engine {
+
+void HeadlessPlatform::PollInput(InputFrame& frame) {
+  for (const InputEvent& e : pending_) frame.Apply(e);
+  pending_.clear();
+}
+
+HeadlessRuntime::HeadlessRuntime(Vector2 screenSize) : platform_(screenSize), engine_(platform_) {}
+
+HeadlessRuntime::~HeadlessRuntime() = default;
+
+void HeadlessRuntime::Load(const std::function<void(Scene&)>& builder) { engine_.LoadScene(builder); }
+
+void HeadlessRuntime::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) engine_.Frame(dt);
+}
+
+void HeadlessRuntime::MoveTo(Vector2 p) { platform_.Queue({InputEvent::Type::Move, p}); }
+void HeadlessRuntime::Press(Vector2 p, int button) { platform_.Queue({InputEvent::Type::Down, p, button}); }
+void HeadlessRuntime::Release(Vector2 p, int button) { platform_.Queue({InputEvent::Type::Up, p, button}); }
+void HeadlessRuntime::Wheel(float dy) {
+  InputEvent e{InputEvent::Type::Wheel};
+  e.wheel = dy;
+  platform_.Queue(e);
+}
+void HeadlessRuntime::Key(std::string keyName) {
+  InputEvent e{InputEvent::Type::Key};
+  e.text = std::move(keyName);
+  platform_.Queue(e);
+}
+void HeadlessRuntime::Text(std::string utf8) {
+  InputEvent e{InputEvent::Type::Text};
+  e.text = std::move(utf8);
+  platform_.Queue(e);
+}
+void HeadlessRuntime::Touch(TouchPhase phase, Vector2 p, int finger) {
+  InputEvent e{InputEvent::Type::Touch, p, finger};
+  e.phase = phase;
+  platform_.Queue(e);
+}
+
+void HeadlessRuntime::Click(Vector2 p, int button) {
+  MoveTo(p);
+  Step();
+  Press(p, button);
+  Step();
+  Release(p, button);
+  Step();
+}
+
+void HeadlessRuntime::Drag(Vector2 from, Vector2 to, int steps) {
+  MoveTo(from);
+  Step();
+  Press(from, 0);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    Step();
+  }
+  Release(to, 0);
+  Step();
+}
+
+void HeadlessRuntime::Tap(Vector2 p) {
+  Touch(TouchPhase::Began, p);
+  Step();
+  Touch(TouchPhase::Ended, p);
+  Step();
+}
+
+}  // namespace engine

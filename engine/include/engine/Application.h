@@ -1,0 +1,33 @@
+// The running application: quitting, its data folder, the platform and file helpers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class RuntimePlatform { Linux, Windows, MacOS, Android, IPhone, Web, Other };
+
+class Application {
+ public:
+  static void Quit();
+  static bool QuitRequested();
+  static void ClearQuit();
+
+  // Folder for preferences, the log and the user resource overlay.
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+
+  static RuntimePlatform platform();
+  static bool isMobilePlatform();
+  static void SetPlatform(RuntimePlatform platform);  // tests and phone backends
+
+  // File helpers for the data folder. WriteFileAtomic writes a temporary file beside the target,
+  // flushes it and renames it over the target, so a failure leaves the old file intact.
+  static bool FileExists(const std::string& path);
+  static bool DeleteFile(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+  static bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr);
+};
+
+}  // namespace engine

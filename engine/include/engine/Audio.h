@@ -1,0 +1,36 @@
+// Music: a looping player behind a small interface; silent in headless runs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class MusicBackend {
+ public:
+  virtual ~MusicBackend() = default;
+  virtual void Play(const std::string& file, bool loop) = 0;
+  virtual void Stop() = 0;
+  virtual bool IsPlaying() const = 0;
+};
+
+// The silent backend: remembers what it was asked, plays nothing.
+class SilentMusic : public MusicBackend {
+ public:
+  void Play(const std::string& file, bool loop) override { playing_ = true; file_ = file; }
+  void Stop() override { playing_ = false; }
+  bool IsPlaying() const override { return playing_; }
+  const std::string& file() const { return file_; }
+
+ private:
+  bool playing_ = false;
+  std::string file_;
+};
+
+class Music {
+ public:
+  static void SetBackend(std::unique_ptr<MusicBackend> backend);
+  static MusicBackend& Backend();
+};
+
+}  // namespace engine

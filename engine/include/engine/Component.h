@@ -1,0 +1,89 @@
+// Base of every component: lifecycle callbacks, its owner, copying for Instantiate and the
+// remapping of references that lead inside a copied tree.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+// Maps originals to their copies while a tree is instantiated.
+class ReferenceMap {
+ public:
+  void Add(const Object* original, Object* copy) { map_[original] = copy; }
+  // Points `ref` at the copy of its target when the target was inside the copied tree.
+  template <class T>
+  void Remap(Ref<T>& ref) const {
+    T* target = ref.Get();
+    if (!target) return;
+    auto it = map_.find(static_cast<const Object*>(target));
+    if (it != map_.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  RectTransform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle, called by the engine inside its error guard.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Instantiate copies a component with Clone() and then lets it point its references that led
+  // inside the original tree at their copies.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void RemapReferences(const ReferenceMap&) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Lifecycle;
+  friend class Instantiation;
+  friend void Destroy(GameObject* object);
+  friend void Destroy(Component* component);
+
+  GameObject* owner_ = nullptr;  // the owner outlives its components
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool destroyPending_ = false;
+};
+
+// Gives a component type its Clone() through its copy constructor:
+//   class Image : public Cloneable<Image, Graphic> { … };
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    static_assert(std::is_copy_constructible_v<Derived>, "components copy by their copy constructor");
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

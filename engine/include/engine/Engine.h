@@ -1,0 +1,57 @@
+// The frame loop. One thread; each frame runs, in this order: poll input, fixed steps,
+// start phase, Update, the event system, the main-loop queue and tweens, deferred destroys,
+// and drawing.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+// A pass that a later layer plugs into the frame (the event system, drawing).
+class FrameStage {
+ public:
+  virtual ~FrameStage() = default;
+  virtual void Run() = 0;
+};
+
+class Engine {
+ public:
+  static constexpr int kMaxFixedStepsPerFrame = 5;
+
+  explicit Engine(Platform& platform);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  // Replaces the running scene with a new one made by `builder`.
+  void LoadScene(const std::function<void(Scene&)>& builder);
+  Scene& scene() const { return *scene_; }
+  Platform& platform() const { return platform_; }
+
+  // Runs one frame of `dt` seconds. Returns whether it drew.
+  bool Frame(float dt);
+
+  void SetEventStage(std::unique_ptr<FrameStage> stage) { eventStage_ = std::move(stage); }
+  void SetDrawStage(std::unique_ptr<FrameStage> stage) { drawStage_ = std::move(stage); }
+  FrameStage* eventStage() const { return eventStage_.get(); }
+  FrameStage* drawStage() const { return drawStage_.get(); }
+
+  // Whether the next frame has anything to show or run: changed visuals, moving tweens or
+  // pending asynchronous work.
+  bool Busy() const;
+
+ private:
+  Platform& platform_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<FrameStage> eventStage_;
+  std::unique_ptr<FrameStage> drawStage_;
+  float fixedAccumulator_ = 0;
+};
+
+}  // namespace engine

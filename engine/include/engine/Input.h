@@ -1,0 +1,63 @@
+// This frame's input as the game reads it: buttons that went down or up this frame, the
+// pointer in screen pixels (origin lower left), touches, wheel, keys and text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// One event as a platform delivers it (also one line of a replay file).
+struct InputEvent {
+  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch };
+  Type type = Type::Move;
+  Vector2 position;
+  int button = 0;    // 0 primary, 1 secondary, 2 middle; the finger id of a touch
+  float wheel = 0;   // positive: away from the user
+  TouchPhase phase = TouchPhase::Began;
+  std::string text;  // key name (SDL's) or typed UTF-8
+};
+
+struct InputFrame {
+  static constexpr int kButtons = 3;
+  Vector2 pointer;
+  bool held[kButtons] = {};
+  bool down[kButtons] = {};
+  bool up[kButtons] = {};
+  float wheel = 0;
+  std::vector<Touch> touches;
+  std::vector<std::string> keysDown;
+  std::string text;
+
+  // Forgets what happened last frame; keeps the pointer, held buttons and live touches.
+  void BeginFrame();
+  void Apply(const InputEvent& e);
+};
+
+class Input {
+ public:
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 mousePosition();
+  static float mouseScrollDelta();
+  static int touchCount();
+  static const Touch& GetTouch(int index);  // throws std::out_of_range
+  static bool GetKeyDown(std::string_view keyName);
+  static const std::string& inputString();
+
+  static InputFrame& Current();
+};
+
+}  // namespace engine

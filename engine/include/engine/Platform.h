@@ -1,0 +1,26 @@
+// The seam between the engine and a backend (SDL desktop, headless): input in, frame timing,
+// the renderer, presenting and waiting. Nothing above it includes an SDL header.
+#pragma once
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Renderer;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Applies this frame's events to `frame` (already begun by the caller).
+  virtual void PollInput(InputFrame& frame) = 0;
+  // Drawable size in pixels.
+  virtual Vector2 ScreenSize() const = 0;
+  // nullptr when the backend draws nothing.
+  virtual Renderer* renderer() { return nullptr; }
+  virtual void Present() {}
+  // Sleeps until input arrives or `maxSeconds` pass (idle frames draw nothing).
+  virtual void WaitForInput(double maxSeconds) {}
+};
+
+}  // namespace engine

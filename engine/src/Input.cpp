@@ -1,0 +1,78 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+InputFrame g_frame;
+bool ValidButton(int b) { return b >= 0 && b < InputFrame::kButtons; }
+}  // namespace
+
+void InputFrame::BeginFrame() {
+  std::fill(std::begin(down), std::end(down), false);
+  std::fill(std::begin(up), std::end(up), false);
+  wheel = 0;
+  keysDown.clear();
+  text.clear();
+  std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches) t.phase = TouchPhase::Stationary;
+}
+
+void InputFrame::Apply(const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Type::Move:
+      pointer = e.position;
+      break;
+    case InputEvent::Type::Down:
+      pointer = e.position;
+      if (ValidButton(e.button)) held[e.button] = down[e.button] = true;
+      break;
+    case InputEvent::Type::Up:
+      pointer = e.position;
+      if (ValidButton(e.button)) {
+        held[e.button] = false;
+        up[e.button] = true;
+      }
+      break;
+    case InputEvent::Type::Wheel:
+      wheel += e.wheel;
+      break;
+    case InputEvent::Type::Key:
+      keysDown.push_back(e.text);
+      break;
+    case InputEvent::Type::Text:
+      text += e.text;
+      break;
+    case InputEvent::Type::Touch: {
+      auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.button; });
+      if (it == touches.end()) {
+        if (e.phase != TouchPhase::Began) break;
+        touches.push_back({e.button, e.position, TouchPhase::Began});
+      } else {
+        it->position = e.position;
+        // A touch that began this frame and ended in it still reports its end.
+        it->phase = e.phase == TouchPhase::Began ? TouchPhase::Moved : e.phase;
+      }
+      break;
+    }
+  }
+}
+
+InputFrame& Input::Current() { return g_frame; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && g_frame.held[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && g_frame.down[b]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && g_frame.up[b]; }
+Vector2 Input::mousePosition() { return g_frame.pointer; }
+float Input::mouseScrollDelta() { return g_frame.wheel; }
+int Input::touchCount() { return static_cast<int>(g_frame.touches.size()); }
+const Touch& Input::GetTouch(int index) {
+  if (index < 0 || index >= touchCount()) throw std::out_of_range("Index out of bounds: touch " + std::to_string(index));
+  return g_frame.touches[index];
+}
+bool Input::GetKeyDown(std::string_view name) {
+  return std::find(g_frame.keysDown.begin(), g_frame.keysDown.end(), name) != g_frame.keysDown.end();
+}
+const std::string& Input::inputString() { return g_frame.text; }
+
+}  // namespace engine
