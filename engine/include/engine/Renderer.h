@@ -1,0 +1,46 @@
+// What a backend draws with. Coordinates are screen pixels with the origin at the lower left;
+// the backend converts to its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+enum class TextAlignX { Left, Center, Right };
+enum class TextAlignY { Top, Middle, Bottom };
+
+struct TextStyle {
+  float fontSize = 32;  // pixels
+  Color color{0.2f, 0.2f, 0.25f, 1};
+  TextAlignX alignX = TextAlignX::Center;
+  TextAlignY alignY = TextAlignY::Middle;
+  bool wrap = false;
+  bool bold = false;
+  // fontconfig language tag of the text's language ("en", "zh-cn", "ja", …); empty: the
+  // selected locale's.
+  std::string language;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void BeginFrame(Vector2 screenSize, Color clear) = 0;
+  // Later draws are clipped to `clip` (nullptr: no clipping).
+  virtual void SetClip(const Rect* clip) = 0;
+  virtual void FillRect(const Rect& rect, Color color) = 0;
+  virtual void DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint) = 0;
+  // Corners keep their size times `borderScale`; edges and centre stretch.
+  virtual void DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) = 0;
+  virtual void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) = 0;
+  // Size of the laid-out text; wrapping at `maxWidth` when the style wraps.
+  virtual Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) = 0;
+  virtual void EndFrame() = 0;
+  // Offscreen renderers can write what they drew.
+  virtual bool SavePng(const std::string& path) { return false; }
+};
+
+}  // namespace engine
