@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Component.h"
+
 namespace engine {
 
 class MusicBackend {
@@ -31,6 +33,16 @@ class Music {
  public:
   static void SetBackend(std::unique_ptr<MusicBackend> backend);
   static MusicBackend& Backend();
+};
+
+// The scene's music player: plays its clip (an OGG file) through the music backend.
+class AudioSource : public Cloneable<AudioSource> {
+ public:
+  std::string clipFile;  // absolute path of the clip
+  bool loop = true;
+  void Play() { Music::Backend().Play(clipFile, loop); }
+  void Stop() { Music::Backend().Stop(); }
+  bool isPlaying() const { return Music::Backend().IsPlaying(); }
 };
 
 }  // namespace engine
