@@ -1,0 +1,80 @@
+#include "engine/Time.h"
+
+#include <ctime>
+#include <random>
+
+namespace engine {
+namespace {
+
+struct FrameClock {
+  float deltaTime = 0;
+  double time = 0;
+  uint64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
+FrameClock& Clock() {
+  static FrameClock clock;
+  return clock;
+}
+
+std::optional<LocalDate>& PinnedDate() {
+  static std::optional<LocalDate> date;
+  return date;
+}
+
+// A fixed default seed keeps runs reproducible until someone seeds on purpose.
+constexpr uint32_t kDefaultSeed = 12345;
+
+std::mt19937& Generator() {
+  static std::mt19937 generator(kDefaultSeed);
+  return generator;
+}
+
+}  // namespace
+
+float Time::deltaTime() {
+  const FrameClock& c = Clock();
+  return c.inFixedStep ? fixedDeltaTime : c.deltaTime;
+}
+
+double Time::time() { return Clock().time; }
+uint64_t Time::frameCount() { return Clock().frameCount; }
+
+void Time::BeginFrame(float dt) {
+  FrameClock& c = Clock();
+  c.deltaTime = dt;
+  c.time += dt;
+  ++c.frameCount;
+}
+
+void Time::SetInFixedStep(bool inFixed) { Clock().inFixedStep = inFixed; }
+void Time::Reset() { Clock() = FrameClock{}; }
+
+LocalDate Calendar::Today() {
+  if (const auto& pinned = PinnedDate()) return *pinned;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void Calendar::SetToday(std::optional<LocalDate> date) { PinnedDate() = date; }
+
+int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  // Rejection sampling on the generator's raw 32-bit output: the mapping is ours, so a seed
+  // gives the same numbers with every standard library (replays depend on that).
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  constexpr uint64_t kOutcomes = uint64_t{1} << 32;
+  const uint64_t limit = kOutcomes - kOutcomes % span;
+  uint64_t draw;
+  do {
+    draw = Generator()();
+  } while (draw >= limit);
+  return static_cast<int32_t>(minInclusive + static_cast<int64_t>(draw % span));
+}
+
+void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+
+}  // namespace engine
