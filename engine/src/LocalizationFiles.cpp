@@ -1,0 +1,115 @@
+#include "LocalizationFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::optional<Json> ParseFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  Json json = Json::parse(in, nullptr, false);
+  if (json.is_discarded()) return std::nullopt;
+  return json;
+}
+
+std::string StringField(const Json& entry, const char* field) {
+  const auto it = entry.find(field);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Locale codes name table files, so they must be plain file names.
+bool IsPlainName(const std::string& code) {
+  return !code.empty() && code != "." && code != ".." && code.find_first_of("/\\") == std::string::npos &&
+         code.find('\0') == std::string::npos;
+}
+
+class Reader {
+ public:
+  explicit Reader(fs::path folder) : folder_(std::move(folder)) {}
+
+  LocalizationRead Read() {
+    ReadLocales();
+    if (result_.usable) ReadTables();
+    return std::move(result_);
+  }
+
+ private:
+  void Problem(LogLevel level, std::string message) { result_.problems.push_back({level, std::move(message)}); }
+
+  void ReadLocales() {
+    const fs::path file = folder_ / "Locales.json";
+    const std::optional<Json> json = ParseFile(file);
+    if (!json || !json->is_object() || !json->contains("locales") || !(*json)["locales"].is_array()) {
+      Problem(LogLevel::Error, "Localization settings " + file.string() +
+                                   " are missing or malformed; no locales are available");
+      return;
+    }
+    result_.usable = true;
+    const Json& entries = (*json)["locales"];
+    for (size_t i = 0; i < entries.size(); ++i) AddLocale(entries[i], i, file);
+  }
+
+  void AddLocale(const Json& entry, size_t index, const fs::path& file) {
+    Locale locale;
+    if (entry.is_object()) {
+      locale = {StringField(entry, "code"), StringField(entry, "name"), StringField(entry, "nativeName"),
+                StringField(entry, "fontLanguage")};
+    }
+    const auto& known = result_.data.locales;
+    const bool duplicate = std::find(known.begin(), known.end(), locale) != known.end();
+    if (!IsPlainName(locale.code) || locale.name.empty() || duplicate) {
+      Problem(LogLevel::Error, "Locale " + std::to_string(index) + " in " + file.string() +
+                                   " has no usable code and name, or repeats a code; skipped");
+      return;
+    }
+    result_.data.locales.push_back(std::move(locale));
+  }
+
+  void ReadTables() {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
+      std::error_code typeError;
+      if (!entry.is_directory(typeError)) continue;
+      for (const Locale& locale : result_.data.locales) ReadTable(entry.path(), locale.code);
+    }
+  }
+
+  void ReadTable(const fs::path& tableFolder, const std::string& code) {
+    const fs::path file = tableFolder / (code + ".json");
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    const std::optional<Json> json = ParseFile(file);
+    if (!json || !json->is_object()) {
+      // Left out entirely, so lookups fall back as for a missing file.
+      Problem(LogLevel::Error, "String table " + file.string() + " is not a JSON object; ignored");
+      return;
+    }
+    StringTable entries;
+    for (const auto& [key, text] : json->items()) {
+      if (text.is_string()) {
+        entries.emplace(key, text.get<std::string>());
+      } else {
+        Problem(LogLevel::Warning, "Entry \"" + key + "\" of " + file.string() + " is not a string; ignored");
+      }
+    }
+    result_.data.tables[tableFolder.filename().string()][code] = std::move(entries);
+  }
+
+  fs::path folder_;
+  LocalizationRead result_;
+};
+
+}  // namespace
+
+LocalizationRead ReadLocalization(const std::string& folder) { return Reader(folder).Read(); }
+
+}  // namespace engine
