@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr size_t kPaddingSize = 64 * 1024;  // makes each save long enough to be cut in the middle
+
+// Saves forever, each time with the next counter, carrying on from what is on disk. Reports
+// the counter of its first finished save through `report`, so the parent knows it got going.
+[[noreturn]] void SaveUntilKilled(const std::string& folder, int report) {
+  engine::Log::SetConsole(false);
+  PlayerPrefs::Open(folder);
+  for (int32_t n = PlayerPrefs::GetInt("Counter") + 1;; ++n) {
+    PlayerPrefs::SetInt("Counter", n);
+    PlayerPrefs::SetString("Echo", std::to_string(n));
+    if (PlayerPrefs::Save() && report >= 0) {
+      if (write(report, &n, sizeof n) != sizeof n) _exit(1);
+      close(report);
+      report = -1;
+    }
+  }
+}
+
+TEST(PlayerPrefsDurability, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  testsupport::TempDir dir;
+  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::SetInt("Counter", 0);
+  PlayerPrefs::SetString("Echo", "0");
+  PlayerPrefs::SetString("Padding", std::string(kPaddingSize, 'x'));
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reset();
+
+  std::mt19937 rng(20261223);
+  std::uniform_int_distribution<useconds_t> delay(0, 4000);
+  for (int round = 0; round < 40; ++round) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      SaveUntilKilled(dir.path(), pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    int32_t finished = -1;
+    const bool reported = read(pipeEnds[0], &finished, sizeof finished) == sizeof finished;
+    close(pipeEnds[0]);
+    usleep(delay(rng));
+    kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_TRUE(reported) << "round " << round << ": the child never finished a save";
+
+    engine::LogCapture log;
+    PlayerPrefs::Open(dir.path());
+    EXPECT_TRUE(log.Lines().empty()) << "round " << round << ": " << log.Lines().front().message;
+    const int32_t counter = PlayerPrefs::GetInt("Counter", -1);
+    EXPECT_EQ(PlayerPrefs::GetString("Echo"), std::to_string(counter)) << "round " << round;
+    EXPECT_GE(counter, finished) << "round " << round << ": a finished save was lost";
+    EXPECT_EQ(PlayerPrefs::GetString("Padding").size(), kPaddingSize) << "round " << round;
+    PlayerPrefs::Reset();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PlayerPrefs;
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { PlayerPrefs::Reset(); }
+
+  testsupport::TempDir dir;
+  LogCapture log;
+};
+
+TEST_F(PlayerPrefsTest, EmptyStoreGivesTheReadersDefaults) {
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 1), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelStar", 99), 99);
+  EXPECT_EQ(PlayerPrefs::GetString("DailyReward", "0"), "0");
+  EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PlayerPrefsTest, SavedValuesComeBackAfterReopeningAsAFlatJsonObject) {
+  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::SetInt("CurrentLevel", 2);
+  PlayerPrefs::SetInt("LevelStar", 99);
+  PlayerPrefs::SetInt("Lowest", INT32_MIN);
+  PlayerPrefs::SetInt("Highest", INT32_MAX);
+  PlayerPrefs::SetString("DailyReward", "20261223");
+  PlayerPrefs::SetString("Name", "简体中文 \"quoted\"");
+  PlayerPrefs::SetString("Empty", "");
+  PlayerPrefs::SetInt("LevelStar", 98);  // a later write replaces the earlier one
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json")),
+            nlohmann::json({{"CurrentLevel", 2}, {"LevelStar", 98}, {"Lowest", INT32_MIN}, {"Highest", INT32_MAX},
+                            {"DailyReward", "20261223"}, {"Name", "简体中文 \"quoted\""}, {"Empty", ""}}));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.tmp")));
+
+  PlayerPrefs::Reset();
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelStar"), 98);
+  EXPECT_EQ(PlayerPrefs::GetInt("Lowest"), INT32_MIN);
+  EXPECT_EQ(PlayerPrefs::GetInt("Highest"), INT32_MAX);
+  EXPECT_EQ(PlayerPrefs::GetString("DailyReward"), "20261223");
+  EXPECT_EQ(PlayerPrefs::GetString("Name"), "简体中文 \"quoted\"");
+  EXPECT_TRUE(PlayerPrefs::HasKey("Empty"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("currentlevel"));  // keys are case-sensitive
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PlayerPrefsTest, ReadingAKeyAsTheOtherTypeGivesTheDefaultWithOneWarning) {
+  dir.Write("prefs.json", R"({"LevelStar": "many", "DailyReward": 20261223})");
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelStar", 99), 99);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelStar", 99), 99);
+  EXPECT_EQ(PlayerPrefs::GetString("DailyReward", "0"), "0");
+  EXPECT_EQ(PlayerPrefs::GetString("LevelStar"), "many");
+
+  size_t warnings = 0;
+  for (const auto& line : log.Lines()) warnings += line.level == LogLevel::Warning;
+  EXPECT_EQ(warnings, 2u);  // one per key, not per read
+}
+
+struct CorruptCase {
+  const char* what;
+  const char* contents;
+};
+
+class CorruptPrefsTest : public PlayerPrefsTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptPrefsTest, IsSetAsideWithAWarningAndTheStoreStartsEmpty) {
+  const std::string contents = GetParam().contents;
+  dir.Write("prefs.json", contents);
+  dir.Write("prefs.json.corrupt", "an older broken file");
+
+  PlayerPrefs::Open(dir.path());
+
+  EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 1), 1);
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "prefs.json"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json")));
+  EXPECT_EQ(dir.Read("prefs.json.corrupt"), contents);
+
+  // Play goes on and the next save writes a good file.
+  PlayerPrefs::SetInt("CurrentLevel", 3);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reset();
+  log.Clear();
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 3);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CorruptPrefsTest,
+    ::testing::Values(CorruptCase{"Truncated", R"({"CurrentLevel": 2, "LevelSt)"},
+                      CorruptCase{"Empty", ""},
+                      CorruptCase{"NotJson", "CurrentLevel=2"},
+                      CorruptCase{"NotAnObject", "[1, 2]"},
+                      CorruptCase{"Fraction", R"({"CurrentLevel": 2.5})"},
+                      CorruptCase{"Beyond32Bits", R"({"CurrentLevel": 2147483648})"},
+                      CorruptCase{"Boolean", R"({"SoundSetting": true})"},
+                      CorruptCase{"Null", R"({"GameBg": null})"},
+                      CorruptCase{"Nested", R"({"CurrentLevel": {"value": 2}})"},
+                      CorruptCase{"InvalidUtf8", "{\"DailyReward\": \"\xff\xfe\"}"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenIsLoggedAndValuesStayInMemory) {
+  // A plain file where the folder should be: no permission trick, so it holds for root too.
+  dir.Write("blocker", "not a folder");
+  PlayerPrefs::Open(dir.File("blocker/prefs"));
+  PlayerPrefs::SetInt("CurrentLevel", 7);
+
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "blocker/prefs"));
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 7);
+}
+
+}  // namespace
