@@ -1,0 +1,79 @@
+// The board's state and rules: the level file and level start, storing blocks on slots, the
+// win test, placement under the pointer with its colours, tips and auto steps, and the level
+// editor's release handling.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "Script/InventoryGrid/SlotColorHighlights.h"
+#include "Script/InventoryGrid/SlotGrid.h"
+#include "Script/ItemObject/ItemClass.h"
+#include "Script/Misc/IntVector2.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Toggle;
+}
+class ItemListManager;
+class ObjectPoolScript;
+
+class InvenGridManager : public engine::Cloneable<InvenGridManager> {
+ public:
+  engine::Ref<engine::Toggle> _TogEditor;
+  bool _bIsEditorMode = false;
+  SlotGrid slotGrid;
+  engine::Ref<engine::GameObject> highlightedSlot;
+  engine::Ref<engine::GameObject> dropParent;
+  IntVector2 gridSize;
+  engine::Ref<ItemListManager> listManager;
+  engine::Ref<engine::GameObject> selectedButton;
+  engine::Ref<ObjectPoolScript> itemEquipPool;
+  // The block last stored under each catalogue ID; never cleared, read by the level editor.
+  std::map<int32_t, engine::Ref<engine::GameObject>> _DicSave;
+  IntVector2 totalOffset;
+  IntVector2 checkSize, checkStartPos, otherItemPos, otherItemSize;
+  int32_t checkState = 2;
+  bool isOverEdge = false;
+  ItemList _itemList;  // the level file's blocks in solution order
+  int32_t _nStep = 0;
+  int32_t _nCurrentTip = 0;
+
+  void Start() override;
+  void Update() override;
+  void RemapReferences(const engine::ReferenceMap& m) override;
+
+  // --- level file and level start
+  void SetStartGrid();
+  void InitGrid();
+  void StoreItem(engine::GameObject& item, bool isOccupied);
+  bool CheckWin() const;
+  void RemoveGridItems();
+  void NextLevel();
+  void Replay();
+
+  // --- placement under the pointer
+  void CheckArea(IntVector2 itemSize);
+  int32_t SlotCheck(IntVector2 itemSize);
+  void RefrechColor(bool enter);
+  void ColorChangeLoop(Color32 color, IntVector2 size, IntVector2 startPos);
+  void ColorChangeLoop2(IntVector2 size, IntVector2 startPos);
+  void RefreshColor();
+  void SaveItemToGrid();
+  engine::Ref<engine::GameObject> GetItem(const engine::Ref<engine::GameObject>& slotObject);
+  engine::Ref<engine::GameObject> SwapItem(engine::GameObject& item);
+  void RemoveSelectedButton();
+
+  // --- tips and auto steps
+  void NextTip();
+  void NextStep();
+
+  // --- level editor
+  void OnTogEditorChanged(bool isOn);
+  void OldLogicButtonUp();
+  void SaveGridItem();
+  void SaveFile(const std::string& strFile, const std::string& strContext);
+};

@@ -1,0 +1,31 @@
+// One quarter of a slot. Entering it makes its slot the board's highlighted slot and decides on
+// which side an even-sized held block extends; releasing on it asks the board to drop.
+#pragma once
+
+#include <cstdint>
+
+#include "Script/Misc/IntVector2.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+class InvenGridManager;
+class SlotScript;
+
+class SlotSectorScript : public engine::Cloneable<SlotSectorScript> {
+ public:
+  engine::Ref<engine::GameObject> slotParent;
+  int32_t QuadNum = 0;  // 1 upper left, 2 upper right, 3 lower left, 4 lower right
+  engine::Ref<InvenGridManager> invenGridManager;
+  engine::Ref<SlotScript> parentSlotScript;
+
+  // The even-size shift, each component 0 or -1, subtracted from the held block's start.
+  static IntVector2 posOffset;
+  // The sector under the pointer; none once it has left.
+  static engine::Ref<SlotSectorScript> sectorScript;
+
+  void Start() override;
+  void RemapReferences(const engine::ReferenceMap& m) override;
+
+  void PosOffset();
+};

@@ -1,0 +1,28 @@
+// A block object on screen: the picture of one block record, sized in slots and tinted by its
+// category. Its statics are the hand: the one block the player holds, which follows the pointer.
+#pragma once
+
+#include "Script/ItemObject/ItemClass.h"
+#include "Script/Misc/IntVector2.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+class ItemScript : public engine::Cloneable<ItemScript> {
+ public:
+  float slotSize = 0;  // side of one board slot, read from the board when the object is made
+  ItemRef item;
+
+  // The hand. Changed only through SetSelectedItem and ResetSelectedItem.
+  static engine::Ref<engine::GameObject> selectedItem;
+  static IntVector2 selectedItemSize;  // the held block's size when it was taken; (0, 0) when empty
+  static bool isDragging;
+
+  void Awake() override;
+  void Update() override;
+
+  // Shows `passedItem`: its size in slots, its picture and its category tint.
+  void SetItemObject(const ItemRef& passedItem);
+  static void SetSelectedItem(engine::GameObject& obj);
+  static void ResetSelectedItem();
+};
