@@ -1,0 +1,20 @@
+// A level drawn as text, top row first: obstacles as '#', the pieces as 'A', 'B', ... in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BoardShape.h"
+#include "LevelFile.h"
+
+namespace levels {
+
+class BoardPicture {
+ public:
+  // Blocks must lie on the board; slots no block covers stay '.'.
+  static std::vector<std::string> Draw(const BoardShape& board, const std::vector<LevelBlock>& obstacles,
+                                       const std::vector<LevelBlock>& pieces);
+  static char PieceLetter(size_t index) { return static_cast<char>('A' + index); }
+};
+
+}  // namespace levels

@@ -1,0 +1,129 @@
+#include "LevelCheck.h"
+
+#include <map>
+#include <vector>
+
+#include "LevelPuzzle.h"
+#include "LevelRules.h"
+
+namespace levels {
+namespace {
+
+std::string SizeText(IntVector2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+std::string SlotList(const std::vector<IntVector2>& slots) {
+  constexpr size_t kShown = 8;
+  std::string text;
+  for (size_t i = 0; i < slots.size() && i < kShown; ++i) {
+    text += (i == 0 ? "" : ", ") + slots[i].ToString();
+  }
+  return slots.size() > kShown ? text + ", ..." : text;
+}
+
+bool IsTurnOf(IntVector2 size, IntVector2 catalogueSize) {
+  return size == catalogueSize || size == IntVector2(catalogueSize.y, catalogueSize.x);
+}
+
+}  // namespace
+
+std::optional<uint64_t> LevelCheck::Check(const LevelFile& level, int32_t levelNumber, ProblemList& problems) const {
+  // Rows that could not be read shift every later block; checks by position would only add noise.
+  if (!problems.Empty()) return std::nullopt;
+  if (level.rowCount != rules::kBlockCount) {
+    problems.AddForFile("has " + std::to_string(level.rowCount) + " blocks, expected " + std::to_string(rules::kBlockCount) +
+                        ": " + std::to_string(rules::kObstacleCount) + " obstacles, then the " +
+                        std::to_string(rules::kPieceCount) + " pieces");
+  }
+  CheckKinds(level, level.blocks.size(), problems);
+  if (!problems.Empty()) return std::nullopt;
+  CheckPlacement(level, level.blocks.size(), problems);
+  if (!problems.Empty()) return std::nullopt;
+  CheckCover(level, problems);
+  if (levelNumber == rules::kTutorialLevel) CheckTutorial(level, problems);
+  if (!problems.Empty()) return std::nullopt;
+  return LevelPuzzle::ForObstacles(catalogue_, level.Obstacles()).CountWays();
+}
+
+void LevelCheck::CheckObstacles(const LevelFile& level, ProblemList& problems) const {
+  const size_t count = level.Obstacles().size();
+  if (count < static_cast<size_t>(rules::kObstacleCount)) {
+    problems.AddForFile("has " + std::to_string(count) + " blocks, expected at least " + std::to_string(rules::kObstacleCount));
+  }
+  CheckKinds(level, count, problems);
+  if (problems.Empty()) CheckPlacement(level, count, problems);
+}
+
+void LevelCheck::CheckKinds(const LevelFile& level, size_t blockCount, ProblemList& problems) const {
+  std::map<int32_t, int> firstLineOfPiece;
+  for (size_t i = 0; i < blockCount; ++i) {
+    const LevelBlock& block = level.blocks[i];
+    const bool isObstacle = i < static_cast<size_t>(rules::kObstacleCount);
+    CheckKindAndSize(block, isObstacle, problems);
+    if (isObstacle || !rules::IsPieceKind(block.kind)) continue;
+    const auto [first, isNew] = firstLineOfPiece.emplace(block.kind, block.line);
+    if (!isNew) {
+      problems.Add(block.line, "piece of kind " + std::to_string(block.kind) + " again, first on line " +
+                                   std::to_string(first->second) + "; each piece is used once");
+    }
+  }
+}
+
+void LevelCheck::CheckKindAndSize(const LevelBlock& block, bool isObstacle, ProblemList& problems) const {
+  const std::string kind = "kind " + std::to_string(block.kind);
+  if (!catalogue_.Has(block.kind)) {
+    problems.Add(block.line, "unknown " + kind + ": the catalogue has kinds 0 to " + std::to_string(catalogue_.KindCount() - 1));
+  } else if (isObstacle && !rules::IsObstacleKind(block.kind)) {
+    problems.Add(block.line, kind + " where an obstacle belongs: the first " + std::to_string(rules::kObstacleCount) +
+                                 " blocks are obstacles of kind " + std::to_string(rules::kFirstObstacleKind) + " to " +
+                                 std::to_string(rules::kLastObstacleKind));
+  } else if (!isObstacle && !rules::IsPieceKind(block.kind)) {
+    problems.Add(block.line, kind + " where a piece belongs: the blocks after the obstacles are the pieces of kind " +
+                                 std::to_string(rules::kFirstPieceKind) + " to " + std::to_string(rules::kLastPieceKind));
+  } else if (block.size.x < 1 || block.size.y < 1) {
+    problems.Add(block.line, block.Describe() + " has no area; blocks are at least 1x1");
+  } else if (!isObstacle && !IsTurnOf(block.size, catalogue_.Kind(block.kind).size)) {
+    const IntVector2 size = catalogue_.Kind(block.kind).size;
+    const std::string turned = size.x == size.y ? "" : ", or " + SizeText({size.y, size.x}) + " turned";
+    problems.Add(block.line, block.Describe() + " has the wrong size: the " + catalogue_.Kind(block.kind).typeName + " is " +
+                                 SizeText(size) + turned);
+  }
+}
+
+void LevelCheck::CheckPlacement(const LevelFile& level, size_t blockCount, ProblemList& problems) {
+  const BoardShape& board = LevelPuzzle::Board();
+  std::vector<uint64_t> masks;
+  for (size_t i = 0; i < blockCount; ++i) {
+    const LevelBlock& block = level.blocks[i];
+    if (!board.Contains(block.anchor, block.size)) {
+      problems.Add(block.line, block.Describe() + " reaches outside the board");
+      masks.push_back(0);
+      continue;
+    }
+    masks.push_back(board.BlockMask(block.anchor, block.size));
+    for (size_t earlier = 0; earlier < i; ++earlier) {
+      if ((masks[earlier] & masks.back()) == 0) continue;
+      problems.Add(block.line, block.Describe() + " overlaps the " + level.blocks[earlier].Describe() + " on line " +
+                                   std::to_string(level.blocks[earlier].line));
+      break;
+    }
+  }
+}
+
+void LevelCheck::CheckCover(const LevelFile& level, ProblemList& problems) {
+  const BoardShape& board = LevelPuzzle::Board();
+  const std::vector<IntVector2> free = board.Slots(board.FullMask() & ~LevelPuzzle::SlotsOf(level.blocks));
+  if (free.empty()) return;
+  const std::string count = std::to_string(free.size()) + (free.size() == 1 ? " free slot" : " free slots");
+  problems.AddForFile("does not cover the board: " + count + ": " + SlotList(free));
+}
+
+void LevelCheck::CheckTutorial(const LevelFile& level, ProblemList& problems) {
+  if (level.blocks.size() != static_cast<size_t>(rules::kBlockCount)) return;
+  const LevelBlock& last = level.blocks.back();
+  if (last.kind == rules::kTutorialKind && last.size == rules::kTutorialSize && last.anchor == rules::kTutorialAnchor) return;
+  const LevelBlock expected{rules::kTutorialKind, rules::kTutorialSize, rules::kTutorialAnchor};
+  problems.Add(last.line, "the tutorial of level " + std::to_string(rules::kTutorialLevel) +
+                              " needs its last block to be the turned " + expected.Describe() + ", not the " + last.Describe());
+}
+
+}  // namespace levels

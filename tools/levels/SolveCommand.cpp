@@ -1,0 +1,48 @@
+#include "SolveCommand.h"
+
+#include "BoardPicture.h"
+#include "LevelCheck.h"
+#include "LevelFolder.h"
+#include "LevelPuzzle.h"
+#include "TextFile.h"
+
+namespace levels {
+namespace {
+
+void Print(std::ostream& err, const ProblemList& problems) {
+  for (const std::string& line : problems.Lines()) err << line << "\n";
+}
+
+}  // namespace
+
+int SolveCommand::Run(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+  const FolderCatalogue catalogue = LevelFolder::ReadCatalogue(file.parent_path());
+  Print(err, catalogue.problems);
+  if (!catalogue.problems.Empty()) return 1;
+
+  ProblemList problems(file.filename().string());
+  const engine::TextRef text = TextFile::Read(file);
+  const LevelFile level = LevelFile::Read(text, problems);
+  // Only the obstacles matter here: the pieces are placed anew.
+  if (problems.Empty()) LevelCheck(catalogue.catalogue).CheckObstacles(level, problems);
+  Print(err, problems);
+  if (!problems.Empty()) return 1;
+
+  const std::vector<LevelBlock> obstacles = level.Obstacles();
+  const LevelPuzzle puzzle = LevelPuzzle::ForObstacles(catalogue.catalogue, obstacles);
+  const std::optional<std::vector<LevelBlock>> way = puzzle.FindWay();
+  if (!way) {
+    err << problems.File() << ": the pieces cannot fill the free area\n";
+    return 1;
+  }
+  for (const std::string& row : BoardPicture::Draw(LevelPuzzle::Board(), obstacles, *way)) out << row << "\n";
+  for (size_t i = 0; i < way->size(); ++i) {
+    const LevelBlock& piece = (*way)[i];
+    out << BoardPicture::PieceLetter(i) << " " << catalogue.catalogue.Kind(piece.kind).typeName << ", "
+        << piece.Describe() << "\n";
+  }
+  out << "ways: " << puzzle.CountWays() << "\n";
+  return 0;
+}
+
+}  // namespace levels

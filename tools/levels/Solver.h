@@ -1,0 +1,46 @@
+// Exact cover of a set of slots by a fixed set of rectangular pieces, each used exactly once,
+// in either orientation. Counts the ways or finds one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "BoardShape.h"
+
+namespace levels {
+
+struct Placement {
+  size_t piece = 0;  // index into the solver's pieces
+  IntVector2 size;   // as placed: the piece's size or turned
+  IntVector2 anchor;
+};
+
+class Solver {
+ public:
+  // Pieces are told apart by their index, so two pieces of one size swapping places count as two
+  // ways. A square piece has one orientation.
+  Solver(BoardShape board, const std::vector<IntVector2>& pieceSizes);
+
+  // Ways to cover exactly the slots of `freeMask`; counting stops once it reaches `limit`.
+  uint64_t Count(uint64_t freeMask, uint64_t limit = std::numeric_limits<uint64_t>::max()) const;
+  // The first way found, in the order of the pieces given.
+  std::optional<std::vector<Placement>> FindOne(uint64_t freeMask) const;
+
+ private:
+  struct Orientation {
+    IntVector2 size;
+    std::array<uint64_t, BoardShape::kMaxSlots> maskAt{};  // by anchor bit; 0 where it does not fit
+  };
+  class Search;
+
+  uint32_t AllPieces() const;
+
+  BoardShape board_;
+  std::vector<std::vector<Orientation>> orientations_;  // per piece
+  int32_t pieceArea_ = 0;
+};
+
+}  // namespace levels

@@ -1,0 +1,28 @@
+#include "TextFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace levels {
+
+engine::TextRef TextFile::Read(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return nullptr;
+  return std::make_shared<const engine::TextAsset>(engine::TextAsset{path.stem().string(), std::move(text)});
+}
+
+bool TextFile::Write(const std::filesystem::path& path, std::string_view text, std::string& error) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  if (out) return true;
+  error = "cannot write " + path.string();
+  return false;
+}
+
+}  // namespace levels
