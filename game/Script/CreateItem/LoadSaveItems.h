@@ -1,0 +1,23 @@
+// Reads the item-list file at start-up and hands its records to the item list as its start
+// list. Its object must come before the list's in the hierarchy so that this Start runs first
+// and the list's own Start builds the file's buttons.
+#pragma once
+
+#include "Script/ItemObject/ItemClass.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+
+class ItemListManager;
+
+class LoadSaveItems : public engine::Cloneable<LoadSaveItems> {
+ public:
+  engine::Ref<ItemListManager> listManager;
+  engine::TextRef startItemsFile;
+  ItemListRef startItemList = std::make_shared<ItemList>();
+
+  void Start() override;
+
+  // A new list of new records, one per row; a malformed row throws and nothing is returned.
+  static ItemListRef LoadItems(const engine::TextRef& itemFile);
+};

@@ -1,0 +1,87 @@
+// The single game-flow object: current level, star balance and level reward, the screens it
+// opens and closes under the UI root, and the level-wide actions the screens ask for.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class AudioSource;
+class Image;
+}  // namespace engine
+class SettingUI;
+class FaceUI;
+class MainUI;
+class NextLevelUI;
+class GameToolUI;
+class StarInfoUI;
+class MsgBoxUI;
+class GuideUI;
+
+class GameManager : public engine::Cloneable<GameManager> {
+ public:
+  static constexpr int32_t kLastLevel = 40;      // Next Level stops here with "more levels coming"
+  static constexpr int32_t kLevelLimit = 3000;   // play is allowed below this level
+
+  engine::Ref<engine::GameObject> _Canvas;  // UI root, parent of every screen opened here
+  engine::Ref<SettingUI> _SettingUI;
+  engine::Ref<FaceUI> _FaceUI;
+  engine::Ref<MainUI> _MainUI;
+  engine::Ref<NextLevelUI> _NextLevelUI;
+  engine::Ref<GameToolUI> _GameToolUI;
+  engine::Ref<StarInfoUI> _StarInfoUI;
+  engine::Ref<MsgBoxUI> _MsgBoxUI;
+  engine::Ref<GuideUI> _GuideUI;
+  int32_t _nSoundSetting = 0;  // 1 music on, 0 off; written by the main menu
+  engine::Ref<engine::AudioSource> _AudioSource;
+  engine::Ref<engine::Image> _ImageGameBg;  // background behind the board
+  int32_t _nCurrentLevel = 1;
+  int32_t _nLevelStar = 99;  // star balance
+  int32_t _nTip = 3;         // level reward: stars that finishing this level adds
+
+  // The one game-flow object; set in Awake so every other component finds it at its Start.
+  static GameManager* ins;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // --- screens: at most one of each; opening an open one does nothing
+  void OpenMsgBoxUI(int32_t nType);
+  void CloseMsgBoxUI();
+  void OpenGuideUI();
+  void CloseGuideUI();
+  void OpenGameToolUI();
+  void CloseGameToolUI();
+  void OpenFaceUI();
+  void CloseFaceUI();
+  void OpenSettingUI();
+  void CloseSettingUI();
+  void OpenNextLevelUI();
+  void CloseNextLevelUI();
+
+  // --- game flow
+  void PlayGame();
+  void ExitGameToMainUI();
+  void NextLevel();
+  void ReplayLevel();
+  void NextTip();
+  void NextStep();
+  void AddStar(int32_t nNum);
+  bool CheckAllLevel();
+  void ChangeGameBg(int32_t index);
+  void SetBg();
+
+ private:
+  template <class Screen>
+  void OpenScreen(engine::Ref<Screen>& field, std::string_view templatePath);
+  template <class Screen>
+  void CloseScreen(engine::Ref<Screen>& field);
+
+  // Writes the balance to "LevelStar" and shows it in the star panel.
+  void StoreAndShowStars();
+  void RegisterStateDump();
+};

@@ -1,0 +1,56 @@
+// One item button of the list: shows a block record, turns it on a tap and puts its block in
+// hand when a drag starts on it.
+#pragma once
+
+#include <cstdint>
+
+#include "Script/ItemList/RotateItemButtonScript.h"
+#include "Script/ItemObject/ItemClass.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Text;
+class Image;
+class Button;
+}  // namespace engine
+class ItemListManager;
+class ObjectPoolScript;
+class InvenGridManager;
+
+class ItemButtonScript : public engine::Cloneable<ItemButtonScript> {
+ public:
+  // A drag end keeps taps from turning the block for this long.
+  static constexpr float kDragSettleSeconds = 0.5f;
+  static constexpr int32_t kIconUnitsPerSlot = 40;
+
+  RotateItemButtonScript _RotateItemButtonScript;  // run before every turn; set by the tutorial
+  engine::Ref<engine::Text> nameText;
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::Text> LvlText;
+  engine::Ref<engine::Text> QualityText;
+  engine::Ref<engine::Image> QualityColor;
+  ItemRef item;
+  engine::Ref<ObjectPoolScript> itemEquipPool;
+  // The board, registered by its own Start. A weak handle: once the board is destroyed it tests
+  // false, and using it throws instead of touching freed memory.
+  static engine::Ref<InvenGridManager> invenManager;
+  float _nRotationTime = 0;
+  bool isDrag = false;
+  bool isDragEnd = false;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void RemapReferences(const engine::ReferenceMap& m) override;
+
+  void SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager);
+  void RotateItem();
+  void PointerDown();
+  void SpawnStoredItem();
+  void SetColorAndSize();
+
+ private:
+  engine::Ref<engine::Button> _BtnRotation;
+  engine::Ref<ItemListManager> listManager;
+};

@@ -1,0 +1,45 @@
+// The scrolling list beside the board: one item button per loose block record, taken from the
+// button pool and given back on every rebuild. Rebuilt from the start list at every level.
+#pragma once
+
+#include <vector>
+
+#include "Script/ItemObject/ItemClass.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+class ObjectPoolScript;
+class InvenGridManager;
+class SortAndFilterManager;
+
+class ItemListManager : public engine::Cloneable<ItemListManager> {
+ public:
+  engine::Ref<ObjectPoolScript> itemButtonPool;
+  engine::Ref<ObjectPoolScript> itemEquipPool;  // the block pool; buttons copy it at set-up
+  engine::Ref<InvenGridManager> invenManager;
+  engine::Ref<SortAndFilterManager> sortManager;
+  // Every rebuild starts again from this list; it is never reordered or shortened here.
+  ItemListRef startItemList = std::make_shared<ItemList>();
+  std::vector<engine::Ref<engine::GameObject>> currentButtonList;  // buttons on show, in order added
+  ItemListRef currentItemList = std::make_shared<ItemList>();     // loose blocks, in sort order
+
+  void Start() override;
+  void Update() override;
+
+  void AddToList();
+  // A new list of the same records in ascending GlobalID, stable.
+  ItemListRef SortList(const ItemListRef& list) const;
+  void PopulateList(const ItemListRef& passedItemlist);
+  void AddButton(const ItemRef& addItem);
+  void RemoveButton(engine::GameObject& buttonObj);
+  // Removes the last entry that is this very record (identity, not equal values).
+  void RevomeItemFromList(const ItemRef& itemToRemove);
+  void AddSelectedItemToList();
+
+ private:
+  engine::Ref<engine::GameObject> contentPanel;  // the buttons' parent: this object
+
+  // The editor's secondary button: gives up the held block.
+  void HandleEditorRightButton();
+};
