@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,6 +16,13 @@ namespace {
 using engine::PlayerPrefs;
 
 constexpr size_t kPaddingSize = 64 * 1024;  // makes each save long enough to be cut in the middle
+
+// A few dozen rounds in the everyday suite; CI's durability run asks for a thousand.
+int Rounds() {
+  const char* env = std::getenv("INLAY_KILL_ROUNDS");
+  int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : 40;
+}
 
 // Saves forever, each time with the next counter, carrying on from what is on disk. Reports
 // the counter of its first finished save through `report`, so the parent knows it got going.
@@ -43,7 +51,8 @@ TEST(PlayerPrefsDurability, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
 
   std::mt19937 rng(20261223);
   std::uniform_int_distribution<useconds_t> delay(0, 4000);
-  for (int round = 0; round < 40; ++round) {
+  const int rounds = Rounds();
+  for (int round = 0; round < rounds; ++round) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
