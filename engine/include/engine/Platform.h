@@ -21,6 +21,11 @@ class Platform {
   virtual void Present() {}
   // Sleeps until input arrives or `maxSeconds` pass (idle frames draw nothing).
   virtual void WaitForInput(double maxSeconds) {}
+  // A text field has focus: start or stop text input (phones show or hide their keyboard).
+  virtual void SetTextInputActive(bool active) {}
+  // Full screen on the desktop (F11 toggles it too); backends without a window ignore it.
+  virtual void SetFullscreen(bool fullscreen) {}
+  virtual bool IsFullscreen() const { return false; }
 };
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+// A one-line text field. A click focuses it and asks the platform for text input (phones show
+// their keyboard); typed text is appended, Backspace removes the last character, Return ends
+// the edit, Escape ends it restoring the text it had when focused. A press elsewhere ends it too.
+// Every change invokes `onValueChanged`, every end of an edit `onEndEdit`.
+#pragma once
+
+#include <string>
+
+#include "engine/Ui/Event.h"
+#include "engine/Ui/Selectable.h"
+#include "engine/Ui/Text.h"
+
+namespace engine {
+
+enum class InputContentType { Standard, IntegerNumber };
+
+class InputField : public Cloneable<InputField, Selectable>, public PointerClickHandler {
+ public:
+  using ContentType = InputContentType;
+  static constexpr float kCaretBlinkSeconds = 0.5f;
+
+  Ref<Text> textComponent;
+  Ref<Graphic> placeholder;  // shown while the text is empty
+  int characterLimit = 0;    // characters (not bytes); 0: no limit
+  InputContentType contentType = InputContentType::Standard;
+
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  // The text is filtered like typing: content type and character limit apply.
+  void SetText(std::string text);
+  void SetTextWithoutNotify(std::string text);
+
+  bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+  void RemapReferences(const ReferenceMap& map) override;
+
+ private:
+  void Set(std::string text, bool notify);
+  void Append(std::string_view typed);
+  void EndEdit(bool restore);
+  void ShowText() const;
+  void ShowCaret(bool visible) const;
+
+  std::string text_;
+  std::string textWhenFocused_;
+  bool focused_ = false;
+  float caretClock_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A text label: UTF-8 string, size, colour, alignment and wrapping. With auto-shrink the size
+// steps down (not below the minimum) until the text fits its rect, so long translations fit.
+#pragma once
+
+#include <string>
+
+#include "engine/Renderer.h"
+#include "engine/Ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Cloneable<Text, Graphic> {
+ public:
+  Text();
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  float fontSize() const { return style_.fontSize; }
+  void SetFontSize(float size);
+  TextAlignX alignX() const { return style_.alignX; }
+  TextAlignY alignY() const { return style_.alignY; }
+  void SetAlignment(TextAlignX x, TextAlignY y);
+  bool wrap() const { return style_.wrap; }
+  void SetWrap(bool wrap);
+  bool bold() const { return style_.bold; }
+  void SetBold(bool bold);
+  // fontconfig language tag for this label only (a language's own name on its button); empty:
+  // the selected locale's.
+  const std::string& language() const { return style_.language; }
+  void SetLanguage(std::string language);
+  bool autoShrink() const { return autoShrink_; }
+  float minFontSize() const { return minFontSize_; }
+  void SetAutoShrink(bool enabled, float minFontSize = 12);
+
+  // A caret after the last character (an input field with focus).
+  bool caretVisible() const { return caretVisible_; }
+  void SetCaretVisible(bool visible);
+
+  // Laid-out size at the set font size; wrapped at `maxWidth` when the label wraps.
+  Vector2 PreferredSize(Renderer& renderer, float maxWidth) const;
+  // The font size drawn in `rect`: the set size, or the shrunk one.
+  float FittedFontSize(Renderer& renderer, const Rect& rect);
+
+  void Draw(Renderer& renderer, const Rect& worldRect, Color color) override;
+
+ private:
+  void TextChanged();
+
+  std::string text_;
+  TextStyle style_;
+  bool autoShrink_ = false;
+  float minFontSize_ = 12;
+  bool caretVisible_ = false;
+  // Auto-shrink result, valid while the text, style and rect size stay the same.
+  bool fitValid_ = false;
+  Vector2 fitFor_;
+  float fittedSize_ = 0;
+};
+
+}  // namespace engine
