@@ -59,7 +59,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float t) {
   MoveContent({0, wantedBottom - box.y}, false, true);
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& eventData) { dragLast_ = eventData.position; }
+// From the press on, so the content stays under the finger once the drag threshold is passed.
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) { dragLast_ = eventData.pressPosition; }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
   MoveContent(eventData.position - dragLast_, horizontal, vertical);
