@@ -1,0 +1,52 @@
+// Runs a game on the engine from its command line: sets the services up, opens a window or an
+// offscreen surface, installs the UI, builds the game's scene and runs the frame loop, with the
+// automation of --record, --replay, --screenshot and --dump-state.
+//
+// Exit codes: 0 success; 1 the run failed or an output (screenshot, recording, state dump)
+// could not be written; 2 a bad command line or replay file.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/sdl/CommandLine.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+struct GameDescription {
+  std::vector<GameFlag> flags;
+  // Creates the game's scene; `flags` holds the game's flags given on the command line.
+  std::function<void(Scene&, const GameFlags& flags)> buildScene;
+};
+
+class AppRunner {
+ public:
+  static constexpr float kFixedDelta = 1.0f / 60.0f;
+  static constexpr float kMaxDelta = 0.1f;   // a stall does not jump the game ahead
+  static constexpr double kIdleWait = 0.1;  // idle waits stay short so game timers still run
+
+  AppRunner(RunOptions options, GameDescription game);
+  int Run();
+
+ private:
+  // The frame after which the run ends; 0: when the application quits.
+  int LastFrame(int replayLastFrame) const;
+  bool Loop(Engine& engine, class AutomationPlatform& platform, int lastFrame, bool paced);
+
+  RunOptions options_;
+  GameDescription game_;
+};
+
+// Parses `arguments` (without the program's name) and runs; returns the exit code.
+int RunApplication(std::span<const std::string> arguments, const GameDescription& game);
+int RunApplication(int argc, char** argv, const GameDescription& game);
+
+}  // namespace engine::sdl

@@ -1,0 +1,37 @@
+// A drawing target in memory: an SDL software renderer on a surface, with the engine's
+// renderer over it. Needs no window and no video driver.
+#pragma once
+
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/sdl/SdlRenderer.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class OffscreenSurface {
+ public:
+  // Throws std::runtime_error when the surface cannot be made.
+  OffscreenSurface(int width, int height);
+  ~OffscreenSurface();
+  OffscreenSurface(const OffscreenSurface&) = delete;
+  OffscreenSurface& operator=(const OffscreenSurface&) = delete;
+
+  SdlRenderer& renderer() { return *renderer_; }
+  Vector2 size() const { return size_; }
+
+ private:
+  struct Deleter {
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Renderer* renderer) const;
+  };
+  Vector2 size_;
+  std::unique_ptr<SDL_Surface, Deleter> surface_;
+  std::unique_ptr<SDL_Renderer, Deleter> target_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+// The desktop platform: one resizable high-DPI window "Inlay" with an accelerated, vsynced
+// renderer (software when none can be had, or when asked), mouse, keyboard, text and touch
+// input. F11 toggles full screen; closing the window quits the application.
+#pragma once
+
+#include <memory>
+
+#include "engine/sdl/EventPlatform.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  int width = 1280, height = 720;  // window coordinates
+  bool software = false;           // skip the accelerated renderer
+};
+
+class SdlPlatform final : public EventPlatform {
+ public:
+  explicit SdlPlatform(const WindowOptions& options);  // throws std::runtime_error
+  ~SdlPlatform() override;
+
+  void PollEvents(std::vector<InputEvent>& events) override;
+  Vector2 ScreenSize() const override;  // drawable pixels
+  Renderer* renderer() override;
+  void Present() override;
+  // The event that ends the wait stays queued for the next poll.
+  void WaitForInput(double maxSeconds) override;
+  void SetFullscreen(bool fullscreen) override;
+  bool IsFullscreen() const override;
+  // SDL delivers typed text only while an input field has asked for it.
+  void SetTextInputActive(bool active) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine::sdl

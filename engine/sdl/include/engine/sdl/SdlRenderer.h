@@ -1,0 +1,56 @@
+// The engine's renderer over an SDL_Renderer: a window's accelerated renderer or a software
+// renderer on an offscreen surface, with the same drawing code for both. Sprite and text
+// textures are cached, so an unchanged frame renders no text and decodes no picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/SdlLibraries.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class SpriteDrawer;
+class TextDrawer;
+
+struct RendererStats {
+  uint64_t textRenders = 0;  // texts rasterised into textures
+  uint64_t textLayouts = 0;  // texts measured and broken into lines
+  uint64_t spriteLoads = 0;  // pictures decoded or rasterised
+};
+
+class SdlRenderer final : public Renderer {
+ public:
+  // `target` must outlive this renderer.
+  explicit SdlRenderer(SDL_Renderer* target);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void BeginFrame(Vector2 screenSize, Color clear) override;
+  void SetClip(const Rect* clip) override;
+  void FillRect(const Rect& rect, Color color) override;
+  void DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint) override;
+  void DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) override;
+  void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
+  Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
+  void EndFrame() override;
+  // Writes what the target shows now (before it is presented).
+  bool SavePng(const std::string& path) override;
+
+  const RendererStats& stats() const { return stats_; }
+
+ private:
+  SdlLibraries libraries_;  // first in, last out: the fonts close before SDL_ttf does
+  SDL_Renderer* target_;
+  RendererStats stats_;
+  float screenHeight_ = 0;
+  uint64_t epoch_ = 1;  // frames drawn; caches keep what the current frame uses
+  std::unique_ptr<SpriteDrawer> sprites_;
+  std::unique_ptr<TextDrawer> text_;
+};
+
+}  // namespace engine::sdl

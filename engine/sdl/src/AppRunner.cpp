@@ -1,0 +1,154 @@
+#include "engine/sdl/AppRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "DataFolders.h"
+#include "RuntimeServices.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/StateDump.h"
+#include "engine/Ui/Ui.h"
+#include "engine/sdl/AutomationPlatform.h"
+#include "engine/sdl/OffscreenPlatform.h"
+#include "engine/sdl/SdlMusic.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kRunFailed = 1;
+constexpr int kBadInput = 2;
+constexpr WindowOptions kDefaultWindow{};
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "inlay: %s\n", message.c_str());
+  return code;
+}
+
+std::vector<std::string> RecordingHeader(const RunOptions& options, Vector2 screen) {
+  const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+  return {"Inlay input recording (inlay " INLAY_VERSION "), screen " + size,
+          "Replay with: inlay --replay FILE --size " + size + (options.headless ? " --headless" : ""),
+          "Lines: FRAME EVENT ARGS; positions in pixels from the lower left corner"};
+}
+
+}  // namespace
+
+AppRunner::AppRunner(RunOptions options, GameDescription game) : options_(std::move(options)), game_(std::move(game)) {}
+
+int AppRunner::LastFrame(int replayLastFrame) const {
+  if (options_.frames || !options_.replay.empty()) return std::max({1, options_.frames.value_or(0), replayLastFrame});
+  if (!options_.headless) return 0;
+  int last = 1;
+  for (const Screenshot& s : options_.screenshots) last = std::max(last, s.frame);
+  return last;
+}
+
+int AppRunner::Run() {
+  std::optional<ReplayScript> replay;
+  if (!options_.replay.empty()) {
+    try {
+      replay = ReplayScript::Load(options_.replay);
+    } catch (const ReplayError& e) {
+      return Fail(kBadInput, std::string("cannot replay ") + e.what());
+    }
+  }
+  const int lastFrame = LastFrame(replay ? replay->LastFrame() : 0);
+  for (const Screenshot& s : options_.screenshots) {
+    if (lastFrame > 0 && s.frame > lastFrame) {
+      return Fail(kBadInput, "--screenshot " + std::to_string(s.frame) + ":" + s.file + " comes after the run's last frame (" +
+                                 std::to_string(lastFrame) + ")");
+    }
+  }
+  const std::string dataFolder = DataFolder(options_.dataDir);
+  if (dataFolder.empty()) return Fail(kRunFailed, "no folder for preferences; give one with --data-dir DIR");
+
+  RuntimeServices services(dataFolder);
+  std::unique_ptr<EventPlatform> backend;
+  try {
+    if (options_.headless) {
+      backend = std::make_unique<OffscreenPlatform>(options_.width, options_.height);
+    } else {
+      backend = std::make_unique<SdlPlatform>(options_.sizeGiven ? WindowOptions{options_.width, options_.height, options_.software}
+                                                                 : WindowOptions{kDefaultWindow.width, kDefaultWindow.height, options_.software});
+    }
+  } catch (const std::exception& e) {
+    return Fail(kRunFailed, std::string(e.what()) + (options_.headless ? "" : " (--headless runs without a window)"));
+  }
+  if (!options_.headless) Music::SetBackend(std::make_unique<SdlMusic>());
+
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!options_.record.empty()) {
+    try {
+      recorder = std::make_unique<ReplayRecorder>(options_.record, RecordingHeader(options_, backend->ScreenSize()));
+    } catch (const ReplayError& e) {
+      return Fail(kBadInput, std::string("cannot record to ") + e.what());
+    }
+  }
+
+  AutomationPlatform platform(*backend, replay ? &*replay : nullptr, recorder.get(), options_.screenshots);
+  Engine engine(platform);
+  Ui::Install(engine);
+  engine.LoadScene([this](Scene& scene) {
+    if (game_.buildScene) game_.buildScene(scene, options_.gameFlags);
+  });
+  const bool paced = !options_.headless && (replay || recorder);
+  bool succeeded = Loop(engine, platform, lastFrame, paced);
+
+  if (recorder && !recorder->Finish(platform.frame(), Input::mousePosition())) {
+    Log::Error("Cannot write the recording " + options_.record);
+    succeeded = false;
+  }
+  for (const Screenshot& s : platform.Pending()) {
+    Log::Error("No screenshot of frame " + std::to_string(s.frame) + " for " + s.file + ": the run ended at frame " +
+               std::to_string(platform.frame()));
+    succeeded = false;
+  }
+  if (!options_.dumpState.empty()) succeeded &= StateDump::WriteFile(options_.dumpState);
+  return succeeded ? 0 : kRunFailed;
+}
+
+bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame, bool paced) {
+  using Clock = std::chrono::steady_clock;
+  // Recordings and replays step by a fixed frame time, so a replay repeats the recording.
+  const bool fixedStep = options_.headless || paced;
+  const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFixedDelta));
+  auto previous = Clock::now();
+  while (!Application::QuitRequested() && (lastFrame == 0 || platform.frame() < lastFrame)) {
+    const auto start = Clock::now();
+    if (platform.HasScreenshotAt(platform.frame() + 1)) Scene::MarkDirty();
+    const float dt = fixedStep ? kFixedDelta : std::min(std::chrono::duration<float>(start - previous).count(), kMaxDelta);
+    previous = start;
+    const bool drew = engine.Frame(dt);
+    platform.FinishFrame();
+    if (paced) {
+      std::this_thread::sleep_until(start + frameTime);
+    } else if (!options_.headless && !drew && !engine.Busy()) {
+      platform.WaitForInput(kIdleWait);
+    }
+  }
+  return platform.screenshotsWritten();
+}
+
+int RunApplication(std::span<const std::string> arguments, const GameDescription& game) {
+  auto parsed = ParseCommandLine(arguments, game.flags);
+  if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
+    std::fputs(exit->text.c_str(), exit->code == 0 ? stdout : stderr);
+    return exit->code;
+  }
+  return AppRunner(std::get<RunOptions>(std::move(parsed)), game).Run();
+}
+
+int RunApplication(int argc, char** argv, const GameDescription& game) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return RunApplication(arguments, game);
+}
+
+}  // namespace engine::sdl

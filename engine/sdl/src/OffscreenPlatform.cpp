@@ -1,0 +1,12 @@
+#include "engine/sdl/OffscreenPlatform.h"
+
+#include <iterator>
+
+namespace engine::sdl {
+
+void OffscreenPlatform::PollEvents(std::vector<InputEvent>& events) {
+  events.insert(events.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+  pending_.clear();
+}
+
+}  // namespace engine::sdl

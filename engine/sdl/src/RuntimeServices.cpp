@@ -1,0 +1,39 @@
+#include "RuntimeServices.h"
+
+#include <filesystem>
+
+#include "DataFolders.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/MainLoopQueue.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/StateDump.h"
+
+namespace engine::sdl {
+
+RuntimeServices::RuntimeServices(const std::string& dataFolder) {
+  namespace fs = std::filesystem;
+  Application::ClearQuit();
+  Application::SetPersistentDataPath(dataFolder);
+  if (!Application::CreateDirectories(dataFolder)) Log::Warning("Cannot create the data folder " + dataFolder);
+  const std::string logFile = (fs::path(dataFolder) / "inlay.log").string();
+  if (!Log::SetFile(logFile)) Log::Warning("Cannot open the log file " + logFile + "; logging to standard error only");
+  PlayerPrefs::Open(dataFolder);
+  Resources::SetRoots((fs::path(dataFolder) / "Resources").string(), BundledAssetsFolder());
+  LocalizationSettings::InitializationOperation();
+}
+
+RuntimeServices::~RuntimeServices() {
+  StateDump::Clear();  // writers read the scene, which is gone
+  Music::SetBackend(std::make_unique<SilentMusic>());
+  LocalizationSettings::Reset();
+  MainLoopQueue::Drain();  // a completion posted for this run, made harmless by the reset
+  Resources::ClearCache();
+  Resources::SetRoots("", "");
+  Log::SetFile("");
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,84 @@
+#include "SdlInputTranslator.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+namespace {
+
+std::optional<int> ButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<int> SdlInputTranslator::Finger(SDL_FingerID id, bool touchingDown) {
+  auto it = std::find(fingers_.begin(), fingers_.end(), std::optional(id));
+  if (it != fingers_.end()) return static_cast<int>(it - fingers_.begin());
+  if (!touchingDown) return std::nullopt;  // moves of a finger that went down before we looked
+  it = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+  if (it == fingers_.end()) it = fingers_.insert(fingers_.end(), std::nullopt);
+  *it = id;
+  return static_cast<int>(it - fingers_.begin());
+}
+
+void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+  InputEvent event;
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      // Touch input comes through the finger events; SDL's mouse copies of it would double it.
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      event.type = InputEvent::Type::Move;
+      event.position = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const std::optional<int> button = ButtonOf(e.button.button);
+      if (e.button.which == SDL_TOUCH_MOUSEID || !button) return;
+      event.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Down : InputEvent::Type::Up;
+      event.button = *button;
+      event.position = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+      event.type = InputEvent::Type::Wheel;
+      event.wheel = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      if (event.wheel == 0) return;
+      break;
+    case SDL_KEYDOWN: {
+      const char* name = SDL_GetKeyName(e.key.keysym.sym);
+      if (!name || !*name) return;
+      event.type = InputEvent::Type::Key;
+      event.text = name;
+      break;
+    }
+    case SDL_TEXTINPUT:
+      event.type = InputEvent::Type::Text;
+      event.text = e.text.text;
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const std::optional<int> finger = Finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (!finger) return;
+      event.type = InputEvent::Type::Touch;
+      event.button = *finger;
+      event.phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                             : TouchPhase::Moved;
+      event.position = {e.tfinger.x * drawable_.x, drawable_.y - e.tfinger.y * drawable_.y};
+      if (e.type == SDL_FINGERUP) fingers_[*finger].reset();
+      break;
+    }
+    default:
+      return;
+  }
+  out.push_back(std::move(event));
+}
+
+}  // namespace engine::sdl

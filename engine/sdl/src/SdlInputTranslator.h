@@ -1,0 +1,34 @@
+// Turns SDL's input events into the engine's: positions in drawable pixels with the origin at
+// the lower left, mouse buttons 0 left, 1 right, 2 middle, fingers numbered from 0 in the order
+// they touch down (a finger's number is free again once it lifts).
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/Input.h"
+
+namespace engine::sdl {
+
+class SdlInputTranslator {
+ public:
+  // `scale`: drawable pixels per window coordinate; `drawable`: the drawable size in pixels.
+  void SetGeometry(Vector2 scale, Vector2 drawable) {
+    scale_ = scale;
+    drawable_ = drawable;
+  }
+  // Appends the engine's event for `e` when it is input.
+  void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+
+ private:
+  Vector2 FromWindow(float x, float y) const { return {x * scale_.x, drawable_.y - y * scale_.y}; }
+  std::optional<int> Finger(SDL_FingerID id, bool touchingDown);
+
+  Vector2 scale_{1, 1};
+  Vector2 drawable_;
+  std::vector<std::optional<SDL_FingerID>> fingers_;  // index: the engine's finger number
+};
+
+}  // namespace engine::sdl

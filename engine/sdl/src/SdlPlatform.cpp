@@ -1,0 +1,156 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "SdlHandles.h"
+#include "SdlInputTranslator.h"
+#include "SdlSubsystem.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr Uint32 kFrameMilliseconds = 1000 / 60;
+constexpr int kIconSize = 256;
+
+RendererPtr MakeRenderer(SDL_Window* window, bool software) {
+  if (!software) {
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+      return RendererPtr(accelerated);
+    }
+    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  }
+  RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+  return renderer;
+}
+
+// The application icon, when the art has one.
+void SetIcon(SDL_Window* window) {
+  const Sprite icon = Resources::LoadSprite("Image/icon");
+  if (!icon) return;
+  SurfacePtr surface;
+  if (icon->vector) {
+    if (SDL_RWops* file = SDL_RWFromFile(icon->file.c_str(), "rb")) {
+      surface.reset(IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize));
+      SDL_RWclose(file);
+    }
+  } else {
+    surface.reset(IMG_Load(icon->file.c_str()));
+  }
+  if (surface) SDL_SetWindowIcon(window, surface.get());
+  else Log::Warning("Cannot load the window icon " + icon->file + ": " + IMG_GetError());
+}
+
+}  // namespace
+
+struct SdlPlatform::State {
+  explicit State(const WindowOptions& options) : video(SDL_INIT_VIDEO) {
+    window.reset(SDL_CreateWindow("Inlay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    target = MakeRenderer(window.get(), options.software);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target.get(), &info);
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    renderer = std::make_unique<SdlRenderer>(target.get());
+    SetIcon(window.get());
+    SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
+    UpdateGeometry();
+  }
+
+  void UpdateGeometry() {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window.get(), &w, &h);
+    SDL_GetRendererOutputSize(target.get(), &dw, &dh);
+    const Vector2 drawable(static_cast<float>(dw), static_cast<float>(dh));
+    input.SetGeometry({w > 0 ? drawable.x / w : 1.0f, h > 0 ? drawable.y / h : 1.0f}, drawable);
+  }
+
+  SdlSubsystem video;
+  WindowPtr window;
+  RendererPtr target;
+  std::unique_ptr<SdlRenderer> renderer;
+  SdlInputTranslator input;
+  bool vsync = false;
+  Uint32 lastPresent = 0;
+};
+
+SdlPlatform::SdlPlatform(const WindowOptions& options) {
+  // Touch arrives as finger events only; SDL's mouse copies of it would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  state_ = std::make_unique<State>(options);
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Application::Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        state_->UpdateGeometry();
+        Scene::MarkDirty();  // resized, shown again or uncovered: draw anew
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) {
+          if (!e.key.repeat) SetFullscreen(!IsFullscreen());
+          break;
+        }
+        state_->input.Translate(e, events);
+        break;
+      default:
+        state_->input.Translate(e, events);
+        break;
+    }
+  }
+}
+
+Vector2 SdlPlatform::ScreenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(state_->target.get(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Renderer* SdlPlatform::renderer() { return state_->renderer.get(); }
+
+void SdlPlatform::Present() {
+  SDL_RenderPresent(state_->target.get());
+  if (state_->vsync) return;
+  // Without vsync an animation would redraw as fast as the processor allows.
+  const Uint32 elapsed = SDL_GetTicks() - state_->lastPresent;
+  if (elapsed < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - elapsed);
+  state_->lastPresent = SDL_GetTicks();
+}
+
+void SdlPlatform::WaitForInput(double maxSeconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(maxSeconds * 1000));
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(state_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Cannot change full screen: ") + SDL_GetError());
+  }
+  state_->UpdateGeometry();
+  Scene::MarkDirty();
+}
+
+bool SdlPlatform::IsFullscreen() const { return (SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlPlatform::SetTextInputActive(bool active) {
+  if (active) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,76 @@
+#include "engine/StateDump.h"
+
+#include <map>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Dropdown.h"
+#include "engine/Ui/InputField.h"
+#include "engine/Ui/Slider.h"
+#include "engine/Ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, StateDump::Writer, std::less<>>& Writers() {
+  static std::map<std::string, StateDump::Writer, std::less<>> writers;
+  return writers;
+}
+
+bool IsControl(const Selectable& s) {
+  return dynamic_cast<const Button*>(&s) || dynamic_cast<const Toggle*>(&s) || dynamic_cast<const Slider*>(&s) ||
+         dynamic_cast<const Dropdown*>(&s) || dynamic_cast<const InputField*>(&s);
+}
+
+// Every active control by hierarchy path. Siblings often share a name (cloned list buttons):
+// the second and later of a path get "#2", "#3", … in hierarchy order.
+nlohmann::json Controls() {
+  nlohmann::json controls = nlohmann::json::object();
+  const Scene* scene = Scene::Active();
+  if (!scene) return controls;
+  std::map<std::string, int> seen;
+  for (int i = 0; i < scene->rootCount(); ++i) {
+    for (const Selectable* control : scene->GetRoot(i)->GetComponentsInChildren<Selectable>()) {
+      if (!control->enabled() || !IsControl(*control)) continue;
+      std::string path = control->gameObject().Path();
+      if (const int n = ++seen[path]; n > 1) path += "#" + std::to_string(n);
+      const Rect r = control->transform().worldRect();
+      controls[path] = {r.x, r.y, r.width, r.height};
+    }
+  }
+  return controls;
+}
+
+}  // namespace
+
+void StateDump::Register(std::string key, Writer writer) { Writers().insert_or_assign(std::move(key), std::move(writer)); }
+
+void StateDump::Unregister(std::string_view key) {
+  auto& writers = Writers();
+  if (auto it = writers.find(key); it != writers.end()) writers.erase(it);
+}
+
+void StateDump::Clear() { Writers().clear(); }
+
+nlohmann::json StateDump::Build() {
+  nlohmann::json dump = nlohmann::json::object();
+  for (const auto& [key, writer] : Writers()) {
+    nlohmann::json& part = dump[key];
+    RunGuarded("StateDump writer \"" + key + "\"", [&, &writer = writer] { part = writer ? writer() : nullptr; });
+  }
+  dump["controls"] = Controls();
+  return dump;
+}
+
+bool StateDump::WriteFile(const std::string& path) {
+  std::string error;
+  if (Application::WriteFileAtomic(path, Build().dump(2) + "\n", &error)) return true;
+  Log::Error("Cannot write the state dump " + path + ": " + error);
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/StateDump.h"
+#include "engine/Ui/Ui.h"
+#include "engine/sdl/AppRunner.h"
+#include "engine/sdl/PngImage.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::sdl::RunApplication;
+
+constexpr engine::Color kButtonColor{0.1f, 0.6f, 0.3f, 1};
+
+// One button in the middle of the screen that counts its clicks into the state dump.
+void ClickScene(engine::Scene& scene, const engine::sdl::GameFlags& flags) {
+  engine::GameObject* canvas = scene.CreateRoot("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* button = canvas->AddChild("ButtonCount");
+  button->transform().SetSizeDelta({200, 100});
+  button->AddComponent<engine::Image>()->SetColor(kButtonColor);
+  auto clicks = std::make_shared<int>(0);
+  button->AddComponent<engine::Button>()->onClick.AddListener([clicks] { ++*clicks; });
+  engine::StateDump::Register("clicks", [clicks] { return *clicks; });
+  engine::StateDump::Register("designer", [designer = flags.contains("--designer")] { return designer; });
+}
+
+const engine::sdl::GameDescription kGame{{{"--designer", "designer tools"}}, ClickScene};
+
+class AppRunnerTest : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--data-dir", dir.File("data" + std::to_string(++runs))});
+    return RunApplication(args, kGame);
+  }
+  nlohmann::json Dump(std::string_view file) { return nlohmann::json::parse(dir.Read(file)); }
+
+  testsupport::TempDir dir;
+  int runs = 0;
+};
+
+TEST_F(AppRunnerTest, AReplayOfARecordingEndsInTheSameState) {
+  const std::string input = dir.Write("input.txt",
+                                      "# two clicks on the button, one beside it\n"
+                                      "2 move 960 540\n3 down 0 960 540\n4 up 0 960 540\n"
+                                      "6 down 0 950 530\n7 up 0 950 530\n"
+                                      "9 down 0 10 10\n10 up 0 10 10\n");
+  ASSERT_EQ(Run({"--replay", input, "--frames", "14", "--record", dir.File("rec.txt"), "--dump-state",
+                 dir.File("first.json"), "--designer"}),
+            0);
+  ASSERT_EQ(Run({"--replay", dir.File("rec.txt"), "--dump-state", dir.File("second.json"), "--designer"}), 0);
+
+  const nlohmann::json first = Dump("first.json");
+  EXPECT_EQ(first["clicks"], 2);
+  EXPECT_EQ(first["designer"], true);
+  EXPECT_EQ(first["controls"]["Canvas/ButtonCount"], nlohmann::json({860, 490, 200, 100}));
+  EXPECT_EQ(Dump("second.json"), first);
+  // The recording runs as long as the run it was made in.
+  EXPECT_NE(dir.Read("rec.txt").find("\n14 move 10 10\n"), std::string::npos) << dir.Read("rec.txt");
+}
+
+TEST_F(AppRunnerTest, AMalformedReplayFileStopsWithItsNameAndLine) {
+  const std::string bad = dir.Write("bad.txt", "1 move 1 2\n\n3 press 0 1 2\n");
+  testing::internal::CaptureStderr();
+  const int code = Run({"--replay", bad});
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("bad.txt, line 3: unknown event \"press\""), std::string::npos) << err;
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run({"--replay", dir.File("missing.txt")}), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.txt: cannot be read"), std::string::npos);
+}
+
+TEST_F(AppRunnerTest, AScreenshotShowsTheDrawnFrame) {
+  const std::string shot = dir.File("out.png");
+  ASSERT_EQ(Run({"--frames", "3", "--screenshot", "3:" + shot}), 0);
+  const auto image = engine::sdl::ReadPng(shot);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 1920);
+  EXPECT_EQ(image->height, 1080);
+  const engine::Color inside = image->At(960, 540);
+  EXPECT_NEAR(inside.g, kButtonColor.g, 0.01f);
+  EXPECT_NEAR(inside.r, kButtonColor.r, 0.01f);
+  EXPECT_NEAR(image->At(100, 100).r, engine::Canvas().clearColor.r, 0.01f);
+}
+
+TEST_F(AppRunnerTest, OutputsThatCannotBeMadeFailTheRun) {
+  testing::internal::CaptureStderr();
+  // After the last frame: refused before the run starts.
+  EXPECT_EQ(Run({"--frames", "3", "--screenshot", "4:" + dir.File("late.png")}), 2);
+  EXPECT_EQ(Run({"--frames", "2", "--record", dir.File("no/such/folder/rec.txt")}), 2);
+  // Unwritable outputs are reported by the exit code, not hidden.
+  EXPECT_EQ(Run({"--frames", "2", "--screenshot", "1:" + dir.File("no/such/folder/a.png")}), 1);
+  EXPECT_EQ(Run({"--frames", "2", "--dump-state", dir.File("no/such/folder/s.json")}), 1);
+  testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
