@@ -101,7 +101,7 @@ Values Load(const std::string& path) {
 std::string Serialize(const Values& values) {
   Json json = Json::object();
   for (const auto& [key, value] : values) {
-    std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
   }
   // Strings that are not valid UTF-8 are stored with replacement characters rather than lost.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
