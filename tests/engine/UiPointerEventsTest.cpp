@@ -239,6 +239,24 @@ TEST_F(PointerEventsTest, TouchEntersOnTouchDownAndExitsAfterRelease) {
   EXPECT_EQ(Take(), (Events{"A.Exit", "B.Enter", "A.BeginDrag", "A.Drag", "A.Up", "B.Drop", "A.EndDrag", "B.Exit"}));
 }
 
+TEST_F(PointerEventsTest, OnlyTheFirstFingerIsThePointerAndATapMayFitInOneFrame) {
+  BuildPair();
+  rt.Touch(TouchPhase::Began, UiScene::Centre(*a), 0);
+  rt.Touch(TouchPhase::Ended, UiScene::Centre(*a), 0);
+  rt.Step();
+  EXPECT_EQ(Take(), (Events{"A.Enter", "A.Down", "A.Up", "A.Click", "A.Exit"}));
+
+  rt.Touch(TouchPhase::Began, UiScene::Centre(*a), 1);
+  rt.Step();
+  rt.Touch(TouchPhase::Began, UiScene::Centre(*b), 2);
+  rt.Step();
+  rt.Touch(TouchPhase::Ended, UiScene::Centre(*a), 1);
+  rt.Step();
+  rt.Touch(TouchPhase::Ended, UiScene::Centre(*b), 2);
+  rt.Step();
+  EXPECT_EQ(Take(), (Events{"A.Enter", "A.Down", "A.Up", "A.Click", "A.Exit"})) << "the second finger is ignored";
+}
+
 TEST_F(PointerEventsTest, WheelGoesToTheNearestScrollHandler) {
   GameObject* child = nullptr;
   ui.Build([&](GameObject& canvas) {

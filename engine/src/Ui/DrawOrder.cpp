@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ComponentKind.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -25,12 +26,16 @@ void DrawOrder::Walk(const GameObject& object, Inherited state, bool layerRoot) 
   const auto& components = object.components();
   // Groups, layers and viewports first: they apply to this object's own graphics too.
   for (const auto& c : components) {
-    if (!c->enabled()) continue;
-    if (auto* layer = dynamic_cast<const SortingLayer*>(c.get()); layer && layer->overrideSorting() && !layerRoot) {
-      layers_.push_back({&object, layer->sortingOrder(), state});
-      return;
-    }
-    if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+    const unsigned kinds = KindsOf(*c);
+    if (!kinds || !c->enabled()) continue;
+    if (kinds & kSortingLayerKind) {
+      auto* layer = static_cast<const SortingLayer*>(c.get());
+      if (layer->overrideSorting() && !layerRoot) {
+        layers_.push_back({&object, layer->sortingOrder(), state});
+        return;
+      }
+    } else if (kinds & kCanvasGroupKind) {
+      auto* group = static_cast<const CanvasGroup*>(c.get());
       if (group->ignoreParentGroups) {
         state.alpha = group->alpha();
         state.blocksRaycasts = group->blocksRaycasts;
@@ -40,8 +45,8 @@ void DrawOrder::Walk(const GameObject& object, Inherited state, bool layerRoot) 
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         state.interactable = state.interactable && group->interactable;
       }
-    } else if (auto* scroll = dynamic_cast<const ScrollRect*>(c.get())) {
-      state.viewport = &scroll->viewportRect().gameObject();
+    } else if (kinds & kScrollRectKind) {
+      state.viewport = &static_cast<const ScrollRect*>(c.get())->viewportRect().gameObject();
     }
   }
   if (state.viewport == &object) {
@@ -51,12 +56,10 @@ void DrawOrder::Walk(const GameObject& object, Inherited state, bool layerRoot) 
     state.viewport = nullptr;
   }
   for (const auto& c : components) {
-    if (!c->enabled()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-      nodes_.push_back({graphic, state.clip, state.clipped, state.alpha, state.blocksRaycasts});
-    } else if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
-      selectables_.push_back({selectable, state.interactable});
-    }
+    const unsigned kinds = KindsOf(*c);
+    if (!kinds || !c->enabled()) continue;
+    if (kinds & kGraphicKind) nodes_.push_back({static_cast<Graphic*>(c.get()), state.clip, state.clipped, state.alpha, state.blocksRaycasts});
+    if (kinds & kSelectableKind) selectables_.push_back({static_cast<Selectable*>(c.get()), state.interactable});
   }
   for (int i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), state, false);
 }

@@ -1,5 +1,7 @@
 #include "engine/Ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/Guard.h"
 #include "engine/Input.h"
 #include "engine/Ui/LayoutPass.h"
@@ -94,39 +96,49 @@ void EventSystem::Run() {
 }
 
 EventSystem::PointerInput EventSystem::ReadPointer() {
-  PointerInput in;
   const InputFrame& frame = Input::Current();
-  // While a finger is down it is the pointer; the first one only.
-  const Touch* touch = nullptr;
+  PointerInput in;
+  const bool touching = ReadTouch(frame, in);
+  fingersSeen_.clear();
   for (const Touch& t : frame.touches) {
-    if (touchId_ >= 0 ? t.fingerId == touchId_ : t.phase == TouchPhase::Began) {
-      touch = &t;
-      break;
-    }
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) fingersSeen_.push_back(t.fingerId);
   }
-  if (touchId_ >= 0 || touch) {
-    in.present = in.touch = true;
-    if (!touch) {  // lost without an end: released where it was last seen
-      in.position = pointer_.position;
-      in.released = true;
-      in.pointerId = touchId_;
-      touchId_ = -1;
-      return in;
-    }
-    in.position = touch->position;
-    in.pointerId = touch->fingerId;
-    in.pressed = touchId_ < 0;
-    in.released = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
-    touchId_ = in.released ? -1 : touch->fingerId;
-    return in;
-  }
-  if (!frame.touches.empty()) return in;  // further fingers of a gesture whose first one ended
+  if (touching || !frame.touches.empty()) return in;  // further fingers do not move the pointer
   in.present = true;
   in.position = frame.pointer;
   in.pressed = frame.down[0];
   in.released = frame.up[0];
   in.wheel = frame.wheel;
   return in;
+}
+
+// The first finger is the pointer while it is down: one that comes down while no other is.
+bool EventSystem::ReadTouch(const InputFrame& frame, PointerInput& in) {
+  auto seen = [&](int id) { return std::find(fingersSeen_.begin(), fingersSeen_.end(), id) != fingersSeen_.end(); };
+  const Touch* touch = nullptr;
+  if (touchId_ >= 0) {
+    auto it = std::find_if(frame.touches.begin(), frame.touches.end(), [&](const Touch& t) { return t.fingerId == touchId_; });
+    touch = it == frame.touches.end() ? nullptr : &*it;
+    if (!touch) {  // lost without an end: released where it was last seen
+      in.present = in.touch = in.released = true;
+      in.position = pointer_.position;
+      in.pointerId = touchId_;
+      touchId_ = -1;
+      return true;
+    }
+  } else {
+    const bool othersDown = std::any_of(frame.touches.begin(), frame.touches.end(), [&](const Touch& t) { return seen(t.fingerId); });
+    auto fresh = std::find_if(frame.touches.begin(), frame.touches.end(), [&](const Touch& t) { return !seen(t.fingerId); });
+    if (othersDown || fresh == frame.touches.end()) return false;
+    touch = &*fresh;
+    in.pressed = true;  // also when it came down and up within this frame
+  }
+  in.present = in.touch = true;
+  in.position = touch->position;
+  in.pointerId = touch->fingerId;
+  in.released = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
+  touchId_ = in.released ? -1 : touch->fingerId;
+  return true;
 }
 
 void EventSystem::UpdateSelectableStates() {

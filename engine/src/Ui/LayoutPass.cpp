@@ -1,5 +1,6 @@
 #include "engine/Ui/LayoutPass.h"
 
+#include "ComponentKind.h"
 #include "engine/Scene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/ContentSizeFitter.h"
@@ -7,20 +8,11 @@
 #include "engine/Ui/ScrollRect.h"
 
 namespace engine {
-namespace {
-
-template <class T>
-T* Enabled(const GameObject& object) {
-  T* t = object.GetComponent<T>();
-  return t && t->enabled() ? t : nullptr;
-}
-
-}  // namespace
 
 void LayoutPass::Run(const Scene& scene, Vector2 screenSize) {
   for (int i = 0; i < scene.rootCount(); ++i) {
     GameObject& root = *scene.GetRoot(i);
-    if (Canvas* canvas = Enabled<Canvas>(root)) canvas->FitToScreen(screenSize);
+    if (auto* canvas = FindEnabled<Canvas>(root, kCanvasKind)) canvas->FitToScreen(screenSize);
     Visit(root);
   }
 }
@@ -29,10 +21,10 @@ void LayoutPass::Run(const Scene& scene, Vector2 screenSize) {
 // clamp once their content below has its size.
 void LayoutPass::Visit(GameObject& object) {
   if (!object.activeSelf() || object.destroyPending()) return;
-  if (ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(object)) fitter->Apply();
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange();
+  if (auto* fitter = FindEnabled<ContentSizeFitter>(object, kContentSizeFitterKind)) fitter->Apply();
+  if (auto* group = FindEnabled<LayoutGroup>(object, kLayoutGroupKind)) group->Arrange();
   for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i));
-  if (ScrollRect* scroll = Enabled<ScrollRect>(object)) scroll->ClampContent();
+  if (auto* scroll = FindEnabled<ScrollRect>(object, kScrollRectKind)) scroll->ClampContent();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ComponentKind.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Ui/LayoutElement.h"
@@ -10,12 +11,6 @@
 
 namespace engine {
 namespace {
-
-template <class T>
-const T* Enabled(const GameObject& object) {
-  const T* t = object.GetComponent<T>();
-  return t && t->enabled() ? t : nullptr;
-}
 
 // A label asks for its text's size; it wraps at its current width. Without a renderer nothing
 // can be measured and it asks for nothing.
@@ -35,12 +30,12 @@ void Override(float& value, float set) {
 
 LayoutSizes LayoutUtility::GetSizes(const GameObject& object, Axis axis) {
   LayoutSizes sizes;
-  if (const LayoutGroup* group = Enabled<LayoutGroup>(object)) {
+  if (const auto* group = FindEnabled<const LayoutGroup>(object, kLayoutGroupKind)) {
     sizes = group->CalculateSizes(axis);
-  } else if (const Text* text = Enabled<Text>(object)) {
+  } else if (const auto* text = FindEnabled<const Text>(object, kTextKind)) {
     sizes = TextSizes(*text, axis);
   }
-  if (const LayoutElement* e = Enabled<LayoutElement>(object)) {
+  if (const auto* e = FindEnabled<const LayoutElement>(object, kLayoutElementKind)) {
     const bool h = axis == Axis::Horizontal;
     Override(sizes.min, h ? e->minWidth() : e->minHeight());
     Override(sizes.preferred, h ? e->preferredWidth() : e->preferredHeight());
@@ -52,7 +47,7 @@ LayoutSizes LayoutUtility::GetSizes(const GameObject& object, Axis axis) {
 
 bool LayoutUtility::IsLayoutChild(const GameObject& object) {
   if (!object.activeSelf() || object.destroyPending()) return false;
-  const LayoutElement* e = Enabled<LayoutElement>(object);
+  const auto* e = FindEnabled<const LayoutElement>(object, kLayoutElementKind);
   return !(e && e->ignoreLayout());
 }
 

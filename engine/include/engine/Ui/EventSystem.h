@@ -12,6 +12,8 @@
 // Every handler runs inside the error guard.
 #pragma once
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Ui/DrawOrder.h"
 #include "engine/Ui/PointerEvents.h"
@@ -49,6 +51,7 @@ class EventSystem : public FrameStage {
   };
 
   PointerInput ReadPointer();
+  bool ReadTouch(const InputFrame& frame, PointerInput& in);
   void UpdateSelectableStates();
   void ProcessHover(GameObject* hit);
   void ProcessPress(GameObject* hit);
@@ -62,6 +65,7 @@ class EventSystem : public FrameStage {
   Vector2 screen_;
   bool held_ = false;
   int touchId_ = -1;  // the finger that is the pointer, -1 for none
+  std::vector<int> fingersSeen_;  // fingers still down at the end of the previous frame
   Ref<GameObject> selected_;
 };
 
