@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "Script/InventoryGrid/SlotColorHighlights.h"
 #include "Script/InventoryGrid/SlotGrid.h"
@@ -20,6 +21,7 @@ class Toggle;
 }
 class ItemListManager;
 class ObjectPoolScript;
+class SlotScript;
 
 class InvenGridManager : public engine::Cloneable<InvenGridManager> {
  public:
@@ -61,11 +63,12 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void RefrechColor(bool enter);
   void ColorChangeLoop(Color32 color, IntVector2 size, IntVector2 startPos);
   void ColorChangeLoop2(IntVector2 size, IntVector2 startPos);
-  void RefreshColor();
   void SaveItemToGrid();
   engine::Ref<engine::GameObject> GetItem(const engine::Ref<engine::GameObject>& slotObject);
   engine::Ref<engine::GameObject> SwapItem(engine::GameObject& item);
   void RemoveSelectedButton();
+  // Frees the slots that `block` covers, as GetItem does, when it is stored on this board.
+  void LiftStoredBlock(engine::GameObject& block);
 
   // --- tips and auto steps
   void NextTip();
@@ -76,4 +79,21 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void OldLogicButtonUp();
   void SaveGridItem();
   void SaveFile(const std::string& strFile, const std::string& strContext);
+
+ private:
+  SlotScript& SlotAt(IntVector2 pos) const;
+  void PaintSlot(IntVector2 pos, Color32 color) const;
+  // Throws std::out_of_range, before anything changes, when the rectangle leaves the grid.
+  void RequireInsideGrid(IntVector2 start, IntVector2 size) const;
+  // The held block's button back to full opacity and no longer selected.
+  void ReleaseSelectedButton();
+  // A block from the pool showing `record`, which is first checked to fit on its solved place so
+  // that a bad level row leaves no stray block behind.
+  engine::GameObject& TakeBlockFor(const ItemRef& record);
+  // Stores `block` at totalOffset by way of the hand, as every layout of solution blocks does.
+  void StoreThroughHand(engine::GameObject& block);
+  // Lays solution block `index` of the level file on its solved place (tips and auto steps).
+  const ItemClass& PlaceSolutionBlock(int32_t index, std::string_view logLine);
+  // Takes the first button showing this catalogue ID out of the list's currentButtonList.
+  engine::Ref<engine::GameObject> DetachListButton(int32_t globalID);
 };

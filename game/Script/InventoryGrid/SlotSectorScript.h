@@ -4,15 +4,20 @@
 
 #include <cstdint>
 
+#include "Script/InventoryGrid/SlotColorHighlights.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Ui/PointerEvents.h"
 
 class InvenGridManager;
 class SlotScript;
 
-class SlotSectorScript : public engine::Cloneable<SlotSectorScript> {
+class SlotSectorScript : public engine::Cloneable<SlotSectorScript>,
+                         public engine::PointerEnterHandler,
+                         public engine::PointerExitHandler,
+                         public engine::PointerUpHandler {
  public:
   engine::Ref<engine::GameObject> slotParent;
   int32_t QuadNum = 0;  // 1 upper left, 2 upper right, 3 lower left, 4 lower right
@@ -27,5 +32,13 @@ class SlotSectorScript : public engine::Cloneable<SlotSectorScript> {
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
+  void OnPointerEnter(engine::PointerEventData& eventData) override;
+  void OnPointerExit(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+
   void PosOffset();
+
+ private:
+  // With nothing held, the stored block under this sector is painted as a whole.
+  void PaintStoredBlock(Color32 color);
 };

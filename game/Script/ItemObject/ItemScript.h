@@ -2,13 +2,20 @@
 // category. Its statics are the hand: the one block the player holds, which follows the pointer.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "Script/ItemObject/ItemClass.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Ui/PointerEvents.h"
 
-class ItemScript : public engine::Cloneable<ItemScript> {
+class ItemScript : public engine::Cloneable<ItemScript>,
+                   public engine::PointerClickHandler,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler {
  public:
   float slotSize = 0;  // side of one board slot, read from the board when the object is made
   ItemRef item;
@@ -20,9 +27,20 @@ class ItemScript : public engine::Cloneable<ItemScript> {
 
   void Awake() override;
   void Update() override;
+  // Takes this block in hand. Block objects normally take no pointer events, so this only
+  // fires when a template lets them.
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
 
   // Shows `passedItem`: its size in slots, its picture and its category tint.
   void SetItemObject(const ItemRef& passedItem);
   static void SetSelectedItem(engine::GameObject& obj);
   static void ResetSelectedItem();
+
+  // Tint of a block picture by category (0 blue, 1 red, 2 yellow, 3 white); none for any other
+  // category, which keeps the tint the picture had.
+  static std::optional<engine::Color> CategoryTint(int32_t categoryID);
+  // The record a block object shows; throws when the object is no block or shows nothing.
+  static const ItemRef& RecordOf(const engine::GameObject& block);
 };

@@ -1,0 +1,184 @@
+#include "Script/InventoryGrid/InvenGridManager.h"
+
+#include <string>
+#include <vector>
+
+#include "Script/CreateItem/CsvReadWrite.h"
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/SlotScript.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
+#include "engine/Log.h"
+#include "engine/Parse.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Toggle.h"
+
+namespace {
+
+// Level 1 lays out everything but the tutorial's block; every other level gives three blocks.
+constexpr int32_t kTutorialLevel = 1;
+constexpr int32_t kTutorialStartCount = 10;
+constexpr int32_t kStartCount = 3;
+
+// Level file cells: ID, SizeX, SizeY, SaveX, SaveY.
+ItemRef ParseLevelRow(const std::vector<std::string>& row) {
+  const int32_t id = engine::ParseInt32(row.at(0));
+  const int32_t sizeX = engine::ParseInt32(row.at(1));
+  const int32_t sizeY = engine::ParseInt32(row.at(2));
+  const int32_t saveX = engine::ParseInt32(row.at(3));
+  const int32_t saveY = engine::ParseInt32(row.at(4));
+  auto record = std::make_shared<ItemClass>();
+  // The level and quality take the size too: a level's blocks are graded by their shape.
+  ItemClass::SetItemValues(*record, id, sizeX, sizeY, sizeX, sizeY, saveX, saveY);
+  return record;
+}
+
+}  // namespace
+
+void InvenGridManager::Start() {
+  checkState = 2;
+  _bIsEditorMode = false;
+  _TogEditor->onValueChanged.AddListener([this](bool isOn) { OnTogEditorChanged(isOn); });
+  ItemButtonScript::invenManager = this;
+  SetStartGrid();
+  InitGrid();
+}
+
+void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(_TogEditor);
+  m.Remap(highlightedSlot);
+  m.Remap(dropParent);
+  m.Remap(listManager);
+  m.Remap(selectedButton);
+  m.Remap(itemEquipPool);
+}
+
+void InvenGridManager::SetStartGrid() {
+  _itemList.clear();
+  const std::string path = std::to_string(RequireGameManager()._nCurrentLevel);
+  const auto table = CsvReadWrite::LoadTextFile(engine::Resources::LoadText(path));
+  if (!table) throw std::runtime_error("level file " + path + " could not be read");
+  for (size_t i = 1; i < table->size(); ++i) {
+    const auto& row = (*table)[i];
+    if (row.at(0).empty()) break;
+    _itemList.push_back(ParseLevelRow(row));
+  }
+}
+
+void InvenGridManager::InitGrid() {
+  engine::Log::Info("InitGrid !!!");
+  const int32_t startCount =
+      RequireGameManager()._nCurrentLevel == kTutorialLevel ? kTutorialStartCount : kStartCount;
+  for (int32_t n = 0; n < startCount; ++n) {
+    const ItemRef& record = _itemList.at(_nStep);
+    engine::GameObject& block = TakeBlockFor(record);
+    totalOffset = IntVector2(record->_nSaveX, record->_nSaveY);
+    StoreThroughHand(block);
+    ++_nStep;
+  }
+}
+
+void InvenGridManager::StoreItem(engine::GameObject& item, bool isOccupied) {
+  ItemClass& record = *ItemScript::RecordOf(item);
+  const IntVector2 size = record.Size;
+  RequireInsideGrid(totalOffset, size);
+  for (int32_t j = 0; j < size.y; ++j) {
+    for (int32_t i = 0; i < size.x; ++i) {
+      const IntVector2 pos = totalOffset + IntVector2(i, j);
+      SlotScript& slot = SlotAt(pos);
+      slot.storedItemObject = item;
+      slot.storedItemSize = size;
+      slot.storedItemStartPos = totalOffset;
+      slot.isOccupied = !isOccupied;
+      PaintSlot(pos, SlotColorHighlights::Gray);
+    }
+  }
+  item.SetParent(&dropParent.Require(), true);
+  item.transform().SetPivot({0, 0});
+  item.transform().SetPosition(slotGrid.at(totalOffset.x, totalOffset.y)->transform().position());
+  RequireComponent<engine::CanvasGroup>(item).SetAlpha(1);
+  record._nSaveX = totalOffset.x;
+  record._nSaveY = totalOffset.y;
+  _DicSave[record.GlobalID] = item;
+}
+
+bool InvenGridManager::CheckWin() const {
+  for (int32_t x = 0; x < gridSize.x; ++x) {
+    for (int32_t y = 0; y < gridSize.y; ++y) {
+      if (!SlotAt({x, y}).isOccupied) return false;
+    }
+  }
+  return true;
+}
+
+void InvenGridManager::RemoveGridItems() {
+  std::vector<engine::Ref<engine::GameObject>> stored;
+  engine::GameObject& drop = dropParent.Require();
+  for (int i = 0; i < drop.childCount(); ++i) stored.emplace_back(drop.GetChild(i));
+  ObjectPoolScript& pool = listManager->itemEquipPool.Require();
+  for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
+    engine::GameObject& block = it->Require();
+    block.transform().SetPivot({0.5f, 0.5f});
+    pool.ReturnObject(block);
+  }
+  for (int32_t x = 0; x < gridSize.x; ++x) {
+    for (int32_t y = 0; y < gridSize.y; ++y) {
+      PaintSlot({x, y}, SlotColorHighlights::Gray);
+      SlotAt({x, y}).MakeFree();
+    }
+  }
+}
+
+void InvenGridManager::NextLevel() {
+  _nStep = 0;
+  _nCurrentTip = 0;
+  RemoveGridItems();
+  GameManager& game = RequireGameManager();
+  ++game._nCurrentLevel;
+  SetStartGrid();
+  InitGrid();
+  listManager->AddToList();
+  engine::PlayerPrefs::SetInt("CurrentLevel", game._nCurrentLevel);
+}
+
+void InvenGridManager::Replay() {
+  _nStep = 0;
+  RemoveGridItems();
+  SetStartGrid();
+  InitGrid();
+  listManager->AddToList();
+}
+
+engine::GameObject& InvenGridManager::TakeBlockFor(const ItemRef& record) {
+  RequireInsideGrid(IntVector2(record->_nSaveX, record->_nSaveY), record->Size);
+  engine::GameObject& block = itemEquipPool->GetObject();
+  RequireComponent<ItemScript>(block).SetItemObject(record);
+  return block;
+}
+
+void InvenGridManager::StoreThroughHand(engine::GameObject& block) {
+  ItemScript::SetSelectedItem(block);
+  StoreItem(*ItemScript::selectedItem, false);
+  ItemScript::ResetSelectedItem();
+}
+
+SlotScript& InvenGridManager::SlotAt(IntVector2 pos) const {
+  return RequireComponent<SlotScript>(slotGrid.at(pos.x, pos.y).Require());
+}
+
+void InvenGridManager::PaintSlot(IntVector2 pos, Color32 color) const {
+  RequireComponent<engine::Image>(slotGrid.at(pos.x, pos.y).Require()).SetColor(color.ToColor());
+}
+
+void InvenGridManager::RequireInsideGrid(IntVector2 start, IntVector2 size) const {
+  if (size.x <= 0 || size.y <= 0) return;
+  // The two far corners stand for the whole rectangle.
+  slotGrid.at(start.x, start.y);
+  slotGrid.at(start.x + size.x - 1, start.y + size.y - 1);
+}

@@ -1,0 +1,70 @@
+#include "Script/InventoryGrid/SlotSectorScript.h"
+
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/SlotScript.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/Require.h"
+
+namespace {
+constexpr int32_t kUpperLeft = 1;
+constexpr int32_t kUpperRight = 2;
+constexpr int32_t kLowerLeft = 3;
+constexpr int32_t kLowerRight = 4;
+}  // namespace
+
+IntVector2 SlotSectorScript::posOffset;
+engine::Ref<SlotSectorScript> SlotSectorScript::sectorScript;
+
+void SlotSectorScript::Start() {
+  // sector -> slot -> board panel
+  const engine::GameObject& slot = Require(gameObject().parent(), "the slot of sector '" + gameObject().name + "'");
+  const engine::GameObject& panel = Require(slot.parent(), "the board panel of slot '" + slot.name + "'");
+  invenGridManager = RequireComponent<InvenGridManager>(panel);
+  parentSlotScript = RequireComponent<SlotScript>(slotParent.Require());
+}
+
+void SlotSectorScript::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(slotParent);
+  m.Remap(invenGridManager);
+  m.Remap(parentSlotScript);
+}
+
+void SlotSectorScript::PosOffset() {
+  const IntVector2 size = ItemScript::selectedItemSize;
+  const bool knownQuarter = QuadNum >= kUpperLeft && QuadNum <= kLowerRight;
+  if (!knownQuarter) return;
+  // A shift of -1 moves the block one slot right or up: even sizes extend toward the pointer.
+  if (size.x != 0 && size.x % 2 == 0) posOffset.x = (QuadNum == kUpperLeft || QuadNum == kLowerLeft) ? 0 : -1;
+  if (size.y != 0 && size.y % 2 == 0) posOffset.y = (QuadNum == kUpperLeft || QuadNum == kUpperRight) ? -1 : 0;
+}
+
+void SlotSectorScript::OnPointerEnter(engine::PointerEventData&) {
+  sectorScript = this;
+  InvenGridManager& board = invenGridManager.Require();
+  board.highlightedSlot = slotParent;
+  PosOffset();
+  if (ItemScript::selectedItem) {
+    board.RefrechColor(true);
+    return;
+  }
+  PaintStoredBlock(SlotColorHighlights::Blue);
+}
+
+void SlotSectorScript::OnPointerExit(engine::PointerEventData&) {
+  InvenGridManager& board = invenGridManager.Require();
+  if (board.highlightedSlot == slotParent) sectorScript = nullptr;
+  const bool holding = static_cast<bool>(ItemScript::selectedItem);
+  if (holding) board.RefrechColor(false);
+  posOffset = IntVector2::Zero();
+  if (!holding) PaintStoredBlock(SlotColorHighlights::Blue2);
+}
+
+void SlotSectorScript::OnPointerUp(engine::PointerEventData&) { invenGridManager->SaveItemToGrid(); }
+
+void SlotSectorScript::PaintStoredBlock(Color32 color) {
+  SlotScript& slot = parentSlotScript.Require();
+  if (!slot.storedItemObject) return;
+  const IntVector2 recordSize = ItemScript::RecordOf(*slot.storedItemObject)->Size;
+  if (slot.storedItemSize != recordSize) slot.storedItemSize = recordSize;
+  invenGridManager->ColorChangeLoop(color, slot.storedItemSize, slot.storedItemStartPos);
+}

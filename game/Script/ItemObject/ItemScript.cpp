@@ -1,0 +1,99 @@
+#include "Script/ItemObject/ItemScript.h"
+
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/InvenGridScript.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/Misc/Require.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/SortingLayer.h"
+
+namespace {
+
+// Neighbouring blocks keep this much of a gap between them.
+constexpr float kBlockGap = 5;
+// The tutorial's block is drawn above the tutorial screen while it is being placed.
+constexpr int32_t kTutorialLevel = 1;
+constexpr int32_t kTutorialBlockID = 10;
+constexpr int kTutorialBlockSortingOrder = 11;
+
+}  // namespace
+
+std::optional<engine::Color> ItemScript::CategoryTint(int32_t categoryID) {
+  switch (categoryID) {
+    case 0: return engine::Color{0, 0, 1, 1};
+    case 1: return engine::Color{1, 0, 0, 1};
+    case 2: return engine::Color{1, 0.92156863f, 0.015686275f, 1};
+    case 3: return engine::Color{1, 1, 1, 1};
+    default: return std::nullopt;
+  }
+}
+
+engine::Ref<engine::GameObject> ItemScript::selectedItem;
+IntVector2 ItemScript::selectedItemSize;
+bool ItemScript::isDragging = false;
+
+void ItemScript::Awake() {
+  // Read when the object is made, so even a block filled in the frame it was made has its size.
+  slotSize = RequireComponent<InvenGridScript>(RequireWithTag("InvenPanel")).slotSize;
+}
+
+void ItemScript::Update() {
+  if (!isDragging) return;
+  const engine::Vector2 pointer = engine::Input::mousePosition();
+  selectedItem->transform().SetPosition({pointer.x, pointer.y, 0});
+}
+
+void ItemScript::SetItemObject(const ItemRef& passedItem) {
+  const ItemClass& record = Require(passedItem.get(), "the block record");
+  transform().SetWidth(slotSize * record.Size.x - kBlockGap);
+  transform().SetHeight(slotSize * record.Size.y - kBlockGap);
+  item = passedItem;
+  auto& picture = RequireComponent<engine::Image>(gameObject());
+  picture.SetSprite(record.Icon);
+  if (const auto tint = CategoryTint(record.CategoryID)) picture.SetColor(*tint);
+}
+
+void ItemScript::SetSelectedItem(engine::GameObject& obj) {
+  const ItemClass& record = *RecordOf(obj);
+  selectedItem = obj;
+  selectedItemSize = record.Size;
+  isDragging = true;
+  obj.SetParent(&RequireWithTag("DragParent"), true);
+  obj.transform().SetLocalScale({1, 1, 1});
+  if (RequireGameManager()._nCurrentLevel == kTutorialLevel && record.GlobalID == kTutorialBlockID) {
+    auto* layer = obj.GetComponent<engine::SortingLayer>();
+    if (!layer) layer = obj.AddComponent<engine::SortingLayer>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kTutorialBlockSortingOrder);
+  }
+}
+
+void ItemScript::ResetSelectedItem() {
+  selectedItem = nullptr;
+  selectedItemSize = IntVector2::Zero();
+  isDragging = false;
+}
+
+const ItemRef& ItemScript::RecordOf(const engine::GameObject& block) {
+  const ItemRef& record = RequireComponent<ItemScript>(block).item;
+  Require(record.get(), "the record of block '" + block.name + "'");
+  return record;
+}
+
+void ItemScript::OnPointerClick(engine::PointerEventData&) {
+  // A stored block leaves its slots before it is held, so it never covers two places at once.
+  InvenGridManager& board = ItemButtonScript::invenManager.Require();
+  board.LiftStoredBlock(gameObject());
+  SetSelectedItem(gameObject());
+  auto& group = RequireComponent<engine::CanvasGroup>(gameObject());
+  group.SetAlpha(0.5f);
+  group.blocksRaycasts = false;
+}
+
+void ItemScript::OnPointerDown(engine::PointerEventData&) { engine::Log::Info("OnPointerDown !!!"); }
+
+void ItemScript::OnPointerUp(engine::PointerEventData&) { engine::Log::Info("ItemScripts OnPointerUp"); }
