@@ -133,7 +133,7 @@ TEST_F(DrawTest, ImagesDrawAsFillSpriteOrNineSliceAndMissingFilesAreSkippedAndLo
   EXPECT_EQ(drawn[0].kind, DrawCall::Kind::Fill);
   EXPECT_EQ(drawn[0].color, (Color{0, 0, 1, 1}));
   EXPECT_EQ(drawn[1].kind, DrawCall::Kind::NineSlice);
-  EXPECT_FLOAT_EQ(drawn[1].size, 2);
+  EXPECT_FLOAT_EQ(drawn[1].size, 0.5f) << "two sprite pixels per unit: borders half as large";
   EXPECT_EQ(drawn[2].rect, (Rect{0, 25, 100, 50})) << "proportions kept, centred";
   missing->SetColor({1, 1, 1, 0.5f});
   ui.runtime().Step();
@@ -163,6 +163,9 @@ TEST_F(DrawTest, TextDrawsWithItsStyleAndShrinksToFitWhenAsked) {
     EXPECT_FLOAT_EQ(renderer.Drawn()[0].size, c.drawn) << "minimum " << c.min;
   }
   EXPECT_FLOAT_EQ(label->fontSize(), 40) << "the set size stays";
+  ui.runtime().platform().SetScreenSize({1280, 720});
+  ui.runtime().Step();
+  EXPECT_FLOAT_EQ(renderer.Drawn()[0].size, 30 * 2.0f / 3) << "drawn in screen pixels at the canvas's scale";
 }
 
 TEST_F(DrawTest, LetterboxShowsTheCanvasClearColourAndIdleFramesDrawNothing) {

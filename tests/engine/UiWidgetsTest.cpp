@@ -171,6 +171,11 @@ class InputFieldTest : public WidgetsTest {
       UiScene::Box(canvas, "Elsewhere", {800, 100, 200, 200});
     });
   }
+  // The scene outlives the lists above: a field still focused at teardown ends its edit.
+  void TearDown() override {
+    field->onValueChanged.RemoveAllListeners();
+    field->onEndEdit.RemoveAllListeners();
+  }
   void Focus() { rt.Click(UiScene::Centre(field->gameObject())); }
 };
 

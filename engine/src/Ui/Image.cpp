@@ -1,5 +1,8 @@
 #include "engine/Ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "SpriteFile.h"
@@ -19,7 +22,11 @@ void Image::Draw(Renderer& renderer, const Rect& rect, Color color) {
   }
   if (!SpriteFile::Exists(*sprite_)) return;
   if (type == ImageType::Sliced) {
-    renderer.DrawNineSlice(*sprite_, rect, pixelsPerUnitMultiplier, color);
+    // Borders are sprite pixels at one pixel per canvas unit: they follow the canvas's scale,
+    // and more pixels per unit make them thinner.
+    const Vector3 scale = transform().lossyScale();
+    const float multiplier = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1;
+    renderer.DrawNineSlice(*sprite_, rect, std::min(std::abs(scale.x), std::abs(scale.y)) / multiplier, color);
     return;
   }
   renderer.DrawSprite(*sprite_, preserveAspect ? FitAspect(rect, SpriteFile::NaturalSize(*sprite_)) : rect, color);

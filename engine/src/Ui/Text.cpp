@@ -1,6 +1,7 @@
 #include "engine/Ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Scene.h"
 
@@ -70,43 +71,59 @@ Vector2 Text::PreferredSize(Renderer& renderer, float maxWidth) const {
   return renderer.MeasureText(text_, style_, maxWidth);
 }
 
-float Text::FittedFontSize(Renderer& renderer, const Rect& rect) {
+float Text::FittedFontSize(Renderer& renderer, Vector2 area) {
   if (!autoShrink_ || text_.empty()) return style_.fontSize;
-  Vector2 size{rect.width, rect.height};
-  if (fitValid_ && fitFor_ == size) return fittedSize_;
-  // Step down a pixel at a time: measuring is cached by the renderer and this runs only when
-  // the text or its rect changed.
+  if (fitValid_ && fitFor_ == area) return fittedSize_;
+  // The largest whole size from the minimum up that fits, found in a few measurements (the
+  // renderer caches each one). This runs only when the text or its area changed.
   TextStyle probe = style_;
-  while (probe.fontSize > minFontSize_) {
-    Vector2 measured = renderer.MeasureText(text_, probe, rect.width);
-    if (measured.x <= rect.width && measured.y <= rect.height) break;
-    probe.fontSize = std::max(minFontSize_, probe.fontSize - 1);
+  auto fits = [&](float size) {
+    probe.fontSize = size;
+    const Vector2 measured = renderer.MeasureText(text_, probe, area.x);
+    return measured.x <= area.x && measured.y <= area.y;
+  };
+  float size = style_.fontSize;
+  if (!fits(size)) {
+    float lo = std::min(minFontSize_, size), hi = size;  // lo is taken even when it does not fit
+    while (hi - lo > 1) {
+      const float mid = std::floor((lo + hi) / 2);
+      if (fits(mid)) {
+        lo = mid;
+      } else {
+        hi = mid;
+      }
+    }
+    size = lo;
   }
   fitValid_ = true;
-  fitFor_ = size;
-  fittedSize_ = probe.fontSize;
+  fitFor_ = area;
+  fittedSize_ = size;
   return fittedSize_;
 }
 
 void Text::Draw(Renderer& renderer, const Rect& rect, Color color) {
+  // Sizes are canvas units; the renderer draws in screen pixels.
+  const float scale = std::abs(transform().lossyScale().y);
+  if (scale <= 0) return;
   const float setSize = style_.fontSize;
-  style_.fontSize = FittedFontSize(renderer, rect);
+  style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}) * scale;
   style_.color = color;
   if (!text_.empty()) renderer.DrawText(text_, rect, style_);
-  if (caretVisible_) {
-    // Editing happens at the end of the text, so the caret sits after the last character.
-    Vector2 extent = text_.empty() ? Vector2{0, style_.fontSize} : renderer.MeasureText(text_, style_, rect.width);
-    float x = rect.x;
-    if (style_.alignX == TextAlignX::Center) x = rect.x + (rect.width + extent.x) / 2;
-    if (style_.alignX == TextAlignX::Right) x = rect.xMax();
-    if (style_.alignX == TextAlignX::Left) x = rect.x + extent.x;
-    float h = style_.fontSize * 1.2f;
-    float y = rect.y + (rect.height - h) / 2;
-    if (style_.alignY == TextAlignY::Top) y = rect.yMax() - h;
-    if (style_.alignY == TextAlignY::Bottom) y = rect.y;
-    renderer.FillRect({x, y, kCaretWidth, h}, color);
-  }
+  if (caretVisible_) DrawCaret(renderer, rect, color, scale);
   style_.fontSize = setSize;
+}
+
+// Editing happens at the end of the text, so the caret sits after the last character.
+void Text::DrawCaret(Renderer& renderer, const Rect& rect, Color color, float scale) const {
+  const float width = text_.empty() ? 0 : renderer.MeasureText(text_, style_, rect.width).x;
+  float x = rect.x + width;
+  if (style_.alignX == TextAlignX::Center) x = rect.x + (rect.width + width) / 2;
+  if (style_.alignX == TextAlignX::Right) x = rect.xMax();
+  const float h = style_.fontSize * 1.2f;
+  float y = rect.y + (rect.height - h) / 2;
+  if (style_.alignY == TextAlignY::Top) y = rect.yMax() - h;
+  if (style_.alignY == TextAlignY::Bottom) y = rect.y;
+  renderer.FillRect({x, y, kCaretWidth * scale, h}, color);
 }
 
 }  // namespace engine

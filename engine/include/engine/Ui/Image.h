@@ -16,7 +16,7 @@ class Image : public Cloneable<Image, Graphic> {
   ImageType type = ImageType::Simple;
   // Simple images keep the sprite's proportions, centred in the rect.
   bool preserveAspect = false;
-  // Scales the nine-slice borders (2: corners twice as large).
+  // Sprite pixels per canvas unit for the nine-slice borders (2: corners half as large).
   float pixelsPerUnitMultiplier = 1;
 
   const Sprite& sprite() const { return sprite_; }

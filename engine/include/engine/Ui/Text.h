@@ -38,13 +38,14 @@ class Text : public Cloneable<Text, Graphic> {
 
   // Laid-out size at the set font size; wrapped at `maxWidth` when the label wraps.
   Vector2 PreferredSize(Renderer& renderer, float maxWidth) const;
-  // The font size drawn in `rect`: the set size, or the shrunk one.
-  float FittedFontSize(Renderer& renderer, const Rect& rect);
+  // The font size for an area of `area` canvas units: the set size, or the shrunk one.
+  float FittedFontSize(Renderer& renderer, Vector2 area);
 
   void Draw(Renderer& renderer, const Rect& worldRect, Color color) override;
 
  private:
   void TextChanged();
+  void DrawCaret(Renderer& renderer, const Rect& rect, Color color, float scale) const;
 
   std::string text_;
   TextStyle style_;
