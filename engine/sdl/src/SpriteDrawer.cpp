@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ScreenSpace.h"
+#include "SpriteSurfaces.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -14,9 +15,32 @@ namespace {
 constexpr size_t kMaxEntries = 1024;
 constexpr size_t kMaxTextureBytes = 96u << 20;
 
-int Bucket(float pixels) {
-  const int needed = std::max(1, static_cast<int>(std::ceil(pixels)));
-  return (needed + SpriteDrawer::kBucket - 1) / SpriteDrawer::kBucket * SpriteDrawer::kBucket;
+int Whole(float pixels) { return std::max(1, static_cast<int>(std::ceil(pixels))); }
+int Bucket(float pixels) { return (Whole(pixels) + SpriteDrawer::kBucket - 1) / SpriteDrawer::kBucket * SpriteDrawer::kBucket; }
+
+// Whole pixels: a software renderer then copies a texture of the same size without scaling.
+SDL_FRect Snapped(const SDL_FRect& r) {
+  const float x = std::round(r.x), y = std::round(r.y);
+  return {x, y, std::round(r.x + r.w) - x, std::round(r.y + r.h) - y};
+}
+
+SDL_Rect Rounded(const SDL_FRect& r) {
+  const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+  return {x, y, static_cast<int>(std::lround(r.x + r.w)) - x, static_cast<int>(std::lround(r.y + r.h)) - y};
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Color Rgb(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255}; }
+uint32_t Packed(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+
+// Textures share the offscreen surface's layout: SDL blends matching layouts on a fast path.
+SurfacePtr InTargetFormat(SurfacePtr surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 SDL_Point TextureSize(SDL_Texture* texture) {
@@ -25,25 +49,17 @@ SDL_Point TextureSize(SDL_Texture* texture) {
   return size;
 }
 
-void Tint(SDL_Texture* texture, Color tint) {
-  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-}
-
 }  // namespace
 
-size_t SpriteDrawer::KeyHash::operator()(const KeyView& k) const {
-  return std::hash<std::string_view>{}(k.file) ^ (static_cast<size_t>(k.width) << 20) ^ static_cast<size_t>(k.height);
-}
+SpriteDrawer::SpriteDrawer(SDL_Renderer* target, RendererStats& stats)
+    : target_(target), stats_(stats), software_(IsSoftware(target)) {}
 
-SurfacePtr SpriteDrawer::Load(const SpriteAsset& sprite, int width, int height) {
-  ++stats_.spriteLoads;
-  if (!sprite.vector) return SurfacePtr(IMG_Load(sprite.file.c_str()));
-  SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb");
-  if (!file) return nullptr;
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, height));
-  SDL_RWclose(file);
-  return surface;
+size_t SpriteDrawer::KeyHash::operator()(const KeyView& k) const {
+  size_t h = std::hash<std::string_view>{}(k.file);
+  for (const uint32_t part : {static_cast<uint32_t>(k.width), static_cast<uint32_t>(k.height), k.tint, static_cast<uint32_t>(k.slice)}) {
+    h = h * 1099511628211u ^ part;
+  }
+  return h;
 }
 
 void SpriteDrawer::Report(const SpriteAsset& sprite) {
@@ -52,87 +68,100 @@ void SpriteDrawer::Report(const SpriteAsset& sprite) {
   Log::Warning("Cannot load the sprite \"" + sprite.name + "\" from " + sprite.file + ": " + IMG_GetError());
 }
 
-SDL_Texture* SpriteDrawer::Texture(const SpriteAsset& sprite, float pixelWidth, float pixelHeight, uint64_t epoch) {
-  const int width = sprite.vector ? Bucket(pixelWidth) : 0;
-  const int height = sprite.vector ? Bucket(pixelHeight) : 0;
-  if (auto* hit = cache_.Find({sprite.file, width, height}, epoch)) return hit->value.get();
+template <class Make>
+SDL_Texture* SpriteDrawer::Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make) {
+  if (auto* hit = cache_.Find(key, epoch)) return hit->value.get();
   TexturePtr texture;
   if (!reported_.contains(sprite.file)) {
-    SurfacePtr surface = Load(sprite, width, height);
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+    ++stats_.spriteLoads;
+    if (SurfacePtr surface = InTargetFormat(make())) texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     else Report(sprite);
   }
   const SDL_Point size = texture ? TextureSize(texture.get()) : SDL_Point{0, 0};
-  return cache_.Insert({sprite.file, width, height}, std::move(texture), static_cast<size_t>(size.x) * size.y * 4, epoch)
-      .value.get();
+  Key owned{std::string(key.file), key.width, key.height, key.tint, key.slice};
+  return cache_.Insert(std::move(owned), std::move(texture), static_cast<size_t>(size.x) * size.y * 4, epoch).value.get();
 }
 
-SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite, uint64_t epoch) {
-  if (!sprite.vector) {
-    SDL_Texture* texture = Texture(sprite, 0, 0, epoch);
-    return texture ? TextureSize(texture) : SDL_Point{0, 0};
+SDL_Texture* SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, uint64_t epoch) {
+  // The GPU stretches: an SVG rasterised to a bucket, a PNG as it is.
+  if (!software_) {
+    width = sprite.vector ? Bucket(static_cast<float>(width)) : 0;
+    height = sprite.vector ? Bucket(static_cast<float>(height)) : 0;
   }
+  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0}, epoch, [&]() -> SurfacePtr {
+    SurfacePtr decoded = DecodeSprite(sprite, width, height);
+    if (decoded && software_) decoded = Stretched(*decoded, width, height);
+    return Tinted(std::move(decoded), tint);
+  });
+}
+
+void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, Color tint, uint64_t epoch) {
+  const SDL_FRect target = Snapped(unsnapped);
+  if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
+  SDL_Texture* texture = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), epoch);
+  if (!texture) return;
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  SDL_RenderCopyF(target_, texture, nullptr, &target);
+}
+
+SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite) {
   if (auto it = naturalSizes_.find(sprite.file); it != naturalSizes_.end()) return it->second;
-  const SurfacePtr surface = reported_.contains(sprite.file) ? nullptr : Load(sprite, 0, 0);
+  const SurfacePtr surface = reported_.contains(sprite.file) ? nullptr : DecodeSprite(sprite, 0, 0);
   if (!surface) Report(sprite);
   const SDL_Point size = surface ? SDL_Point{surface->w, surface->h} : SDL_Point{0, 0};
   naturalSizes_.emplace(sprite.file, size);
   return size;
 }
 
-void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& target, Color tint, uint64_t epoch) {
-  if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
-  SDL_Texture* texture = Texture(sprite, target.w, target.h, epoch);
-  if (!texture) return;
-  Tint(texture, tint);
-  SDL_RenderCopyF(target_, texture, nullptr, &target);
+SurfacePtr SpriteDrawer::AssembleNineSlice(const SpriteAsset& sprite, int width, int height, float borderScale) {
+  const SDL_Point natural = NaturalSize(sprite);
+  if (natural.x <= 0 || natural.y <= 0) return nullptr;
+  const SurfacePtr decoded = DecodeSprite(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale));
+  const SurfacePtr source = decoded ? Stretched(*decoded, decoded->w, decoded->h) : nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!source || !out) return nullptr;
+  const Vector2 scale(static_cast<float>(source->w) / natural.x, static_cast<float>(source->h) / natural.y);
+  const SlicePieces slices = NineSlice(sprite, {source->w, source->h}, scale,
+                                       {0, 0, static_cast<float>(width), static_cast<float>(height)}, borderScale);
+  for (int i = 0; i < slices.count; ++i) {
+    SDL_Rect from = slices.pieces[i].source;
+    SDL_Rect to = Rounded(slices.pieces[i].target);
+    if (to.w > 0 && to.h > 0 && SDL_SoftStretchLinear(source.get(), &from, out.get(), &to) != 0) return nullptr;
+  }
+  return out;
 }
 
-void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, Color tint,
+void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& unsnapped, float borderScale, Color tint,
                                  uint64_t epoch) {
   const bool sliced = sprite.borderLeft > 0 || sprite.borderRight > 0 || sprite.borderTop > 0 || sprite.borderBottom > 0;
-  if (!sliced || borderScale <= 0) return Draw(sprite, target, tint, epoch);
+  if (!sliced || borderScale <= 0) return Draw(sprite, unsnapped, tint, epoch);
+  const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
-  const SDL_Point natural = NaturalSize(sprite, epoch);
-  if (natural.x <= 0 || natural.y <= 0) return;
+  const SDL_Color rgb = Rgb(tint);
 
-  // An SVG is rasterised at the scale its corners are drawn at, so they stay sharp.
-  SDL_Texture* texture = Texture(sprite, natural.x * borderScale, natural.y * borderScale, epoch);
+  if (software_) {
+    const int width = Whole(target.w), height = Whole(target.h);
+    const KeyView key{sprite.file, width, height, Packed(rgb), std::max(1, static_cast<int>(std::lround(borderScale * 64)))};
+    SDL_Texture* texture = Texture(sprite, key, epoch, [&] {
+      return Tinted(AssembleNineSlice(sprite, width, height, borderScale), rgb);
+    });
+    if (!texture) return;
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    SDL_RenderCopyF(target_, texture, nullptr, &target);
+    return;
+  }
+
+  const SDL_Point natural = NaturalSize(sprite);
+  if (natural.x <= 0 || natural.y <= 0) return;
+  // Rasterised at the scale its corners are drawn at, so they stay sharp.
+  SDL_Texture* texture = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, epoch);
   if (!texture) return;
   const SDL_Point size = TextureSize(texture);
-  const float sx = static_cast<float>(size.x) / natural.x, sy = static_cast<float>(size.y) / natural.y;
-
-  // Source columns and rows in texture pixels; SDL's rows run top to bottom.
-  const int srcX[4] = {0, static_cast<int>(std::lround(sprite.borderLeft * sx)),
-                       size.x - static_cast<int>(std::lround(sprite.borderRight * sx)), size.x};
-  const int srcY[4] = {0, static_cast<int>(std::lround(sprite.borderTop * sy)),
-                       size.y - static_cast<int>(std::lround(sprite.borderBottom * sy)), size.y};
-
-  float left = sprite.borderLeft * borderScale, right = sprite.borderRight * borderScale;
-  float top = sprite.borderTop * borderScale, bottom = sprite.borderBottom * borderScale;
-  if (left + right > target.w) {
-    const float shrink = target.w / (left + right);
-    left *= shrink;
-    right *= shrink;
-  }
-  if (top + bottom > target.h) {
-    const float shrink = target.h / (top + bottom);
-    top *= shrink;
-    bottom *= shrink;
-  }
-  const float dstX[4] = {target.x, target.x + left, target.x + target.w - right, target.x + target.w};
-  const float dstY[4] = {target.y, target.y + top, target.y + target.h - bottom, target.y + target.h};
-
-  Tint(texture, tint);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
-      const SDL_FRect dst{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
-      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-      SDL_RenderCopyF(target_, texture, &src, &dst);
-    }
-  }
+  const Vector2 scale(static_cast<float>(size.x) / natural.x, static_cast<float>(size.y) / natural.y);
+  const SlicePieces slices = NineSlice(sprite, size, scale, target, borderScale);
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  for (int i = 0; i < slices.count; ++i) SDL_RenderCopyF(target_, texture, &slices.pieces[i].source, &slices.pieces[i].target);
 }
 
 void SpriteDrawer::Trim(uint64_t epoch) { cache_.Trim(kMaxEntries, kMaxTextureBytes, epoch); }

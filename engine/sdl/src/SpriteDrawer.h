@@ -1,5 +1,10 @@
-// Sprites for SdlRenderer: decodes PNGs once and rasterises SVGs at the size drawn, rounded up
-// to a size bucket so that resizing a window does not rasterise again on every frame.
+// Sprites for SdlRenderer. Textures are made once per sprite, size and tint colour and kept in
+// a bounded cache; the tint's alpha is applied at each draw, so fades make no new textures.
+// A GPU scales for free: there SVGs are rasterised at the drawn size rounded up to a bucket
+// (resizing a window does not rasterise on every frame) and nine-slices are drawn in nine
+// pieces. A software renderer scales and modulates several times slower than it copies, so
+// there every texture is made at the exact drawn size, nine-slices already assembled, and
+// drawing is a plain blended copy.
 #pragma once
 
 #include <map>
@@ -16,10 +21,9 @@ namespace engine::sdl {
 
 class SpriteDrawer {
  public:
-  SpriteDrawer(SDL_Renderer* target, RendererStats& stats) : target_(target), stats_(stats) {}
+  SpriteDrawer(SDL_Renderer* target, RendererStats& stats);
 
   void Draw(const SpriteAsset& sprite, const SDL_FRect& target, Color tint, uint64_t epoch);
-  // Borders from the sprite, times `borderScale`, shrunk when the target is too small for them.
   void DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, Color tint, uint64_t epoch);
   void Trim(uint64_t epoch);
 
@@ -28,28 +32,34 @@ class SpriteDrawer {
  private:
   struct KeyView {
     std::string_view file;
-    int width, height;  // rasterised size of an SVG; 0 for pictures used as they are
+    int width, height;  // 0 × 0: the picture's own size
+    uint32_t tint;      // RGB baked into the texture
+    int slice;          // a nine-slice assembled at this border scale (in 1/64), else 0
     bool operator==(const KeyView&) const = default;
   };
   struct Key {
     std::string file;
     int width, height;
-    KeyView view() const { return {file, width, height}; }
+    uint32_t tint;
+    int slice;
+    KeyView view() const { return {file, width, height, tint, slice}; }
   };
   struct KeyHash {
     size_t operator()(const KeyView& k) const;
   };
 
-  // The texture for drawing `sprite` at about `pixelWidth` × `pixelHeight`; nullptr when it
-  // cannot be loaded.
-  SDL_Texture* Texture(const SpriteAsset& sprite, float pixelWidth, float pixelHeight, uint64_t epoch);
-  SurfacePtr Load(const SpriteAsset& sprite, int width, int height);
+  // The cached texture for `key`, made by `make` on a miss; nullptr when it cannot be made.
+  template <class Make>
+  SDL_Texture* Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
+  SDL_Texture* Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, uint64_t epoch);
+  SurfacePtr AssembleNineSlice(const SpriteAsset& sprite, int width, int height, float borderScale);
   // The size an SVG declares, or the picture's own size.
-  SDL_Point NaturalSize(const SpriteAsset& sprite, uint64_t epoch);
+  SDL_Point NaturalSize(const SpriteAsset& sprite);
   void Report(const SpriteAsset& sprite);
 
   SDL_Renderer* target_;
   RendererStats& stats_;
+  bool software_;
   LruCache<Key, KeyView, KeyHash, TexturePtr> cache_;
   std::map<std::string, SDL_Point, std::less<>> naturalSizes_;
   std::set<std::string, std::less<>> reported_;

@@ -30,10 +30,12 @@ float LineWidth(TTF_Font* font, std::string_view line) {
   return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
 }
 
-SurfacePtr RenderLine(TTF_Font* font, std::string_view line) {
+SurfacePtr RenderLine(TTF_Font* font, std::string_view line, SDL_Color color) {
   const std::string text(line);
-  return SurfacePtr(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+  return SurfacePtr(TTF_RenderUTF8_Blended(font, text.c_str(), color));
 }
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
 
@@ -88,9 +90,12 @@ void TextDrawer::Draw(std::string_view text, const Rect& rect, const TextStyle& 
   Cache::Entry& entry = Find(text, style, wrapWidth, epoch);
   Layout& layout = entry.value;
   if (!layout.face || layout.renderFailed || layout.size.x <= 0) return;
-  if (!layout.texture || (layout.textureAlign != style.alignX && layout.lines.size() > 1)) {
-    layout.texture = Render(entry.key, layout, style.alignX, epoch);
+  const SDL_Color color{ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b), 255};
+  if (!layout.texture || !SameColor(layout.textureColor, color) ||
+      (layout.textureAlign != style.alignX && layout.lines.size() > 1)) {
+    layout.texture = Render(entry.key, layout, style.alignX, color, epoch);
     layout.textureAlign = style.alignX;
+    layout.textureColor = color;
     if (!layout.texture) {
       layout.renderFailed = true;
       Log::Warning("Cannot draw the text \"" + entry.key.text + "\": " + SDL_GetError());
@@ -112,12 +117,11 @@ void TextDrawer::Draw(std::string_view text, const Rect& rect, const TextStyle& 
   if (style.alignY == TextAlignY::Top) y = rect.yMax() - th;
   // Whole pixels keep the glyphs sharp.
   const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(screenHeight - y - th)), w, h};
-  SDL_SetTextureColorMod(layout.texture.get(), ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b));
   SDL_SetTextureAlphaMod(layout.texture.get(), ToByte(style.color.a));
   SDL_RenderCopy(target_, layout.texture.get(), nullptr, &target);
 }
 
-TexturePtr TextDrawer::Render(const Key& key, const Layout& layout, TextAlignX align, uint64_t epoch) {
+TexturePtr TextDrawer::Render(const Key& key, const Layout& layout, TextAlignX align, SDL_Color color, uint64_t epoch) {
   ++stats_.textRenders;
   TTF_Font* font = fonts_.Open(*layout.face, key.size, key.language, epoch);
   if (!font) return nullptr;
@@ -126,7 +130,7 @@ TexturePtr TextDrawer::Render(const Key& key, const Layout& layout, TextAlignX a
   std::vector<SurfacePtr> lines;
   int width = 0;
   for (const TextLine& line : layout.lines) {
-    lines.push_back(line.end > line.begin ? RenderLine(font, text.substr(line.begin, line.end - line.begin)) : nullptr);
+    lines.push_back(line.end > line.begin ? RenderLine(font, text.substr(line.begin, line.end - line.begin), color) : nullptr);
     if (lines.back()) width = std::max(width, lines.back()->w);
   }
   if (width == 0) return nullptr;
@@ -138,8 +142,8 @@ TexturePtr TextDrawer::Render(const Key& key, const Layout& layout, TextAlignX a
     const int height = static_cast<int>(layout.size.y);
     block.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) return nullptr;
-    // Transparent white underneath, so blending the white glyphs leaves no dark fringe.
-    SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    // The text's colour, transparent, underneath: blending the glyphs onto it leaves no fringe.
+    SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, color.r, color.g, color.b, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
       if (!lines[i]) continue;
       const int free = width - lines[i]->w;

@@ -1,5 +1,7 @@
 // Text for SdlRenderer: lays texts out into lines, rasterises them once into textures and
-// keeps both in one bounded cache keyed by (text, size, bold, language, wrap width).
+// keeps both in one bounded cache keyed by (text, size, bold, language, wrap width). The
+// colour is rendered into the texture (a software renderer copies much faster than it
+// modulates); its alpha is applied at each draw, so fades render nothing.
 #pragma once
 
 #include <string>
@@ -50,6 +52,7 @@ class TextDrawer {
     int lineSkip = 0;
     TexturePtr texture;
     TextAlignX textureAlign = TextAlignX::Left;
+    SDL_Color textureColor{0, 0, 0, 0};  // the colour rendered in
     bool renderFailed = false;
   };
   using Cache = LruCache<Key, KeyView, KeyHash, Layout>;
@@ -57,8 +60,8 @@ class TextDrawer {
   Cache::Entry& Find(std::string_view text, const TextStyle& style, int wrapWidth, uint64_t epoch);
   Layout MakeLayout(std::string_view text, std::string_view language, int size, int wrapWidth, bool bold,
                     uint64_t epoch);
-  // Rasterises the laid-out lines, aligned within the block as `align` says.
-  TexturePtr Render(const Key& key, const Layout& layout, TextAlignX align, uint64_t epoch);
+  // Rasterises the laid-out lines in `color`, aligned within the block as `align` says.
+  TexturePtr Render(const Key& key, const Layout& layout, TextAlignX align, SDL_Color color, uint64_t epoch);
 
   SDL_Renderer* target_;
   RendererStats& stats_;

@@ -1,0 +1,70 @@
+#include "SpriteSurfaces.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace engine::sdl {
+
+SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height) {
+  if (!sprite.vector) return SurfacePtr(IMG_Load(sprite.file.c_str()));
+  SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb");
+  if (!file) return nullptr;
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, height));
+  SDL_RWclose(file);
+  return surface;
+}
+
+SurfacePtr Stretched(SDL_Surface& source, int width, int height) {
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba || (rgba->w == width && rgba->h == height)) return rgba;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out || SDL_SoftStretchLinear(rgba.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
+  return out;
+}
+
+SurfacePtr Tinted(SurfacePtr source, SDL_Color tint) {
+  if (!source || (tint.r == 255 && tint.g == 255 && tint.b == 255)) return source;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceColorMod(source.get(), tint.r, tint.g, tint.b);
+  if (SDL_BlitSurface(source.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
+  return out;
+}
+
+SlicePieces NineSlice(const SpriteAsset& sprite, SDL_Point sourceSize, Vector2 sourceScale, const SDL_FRect& target,
+                      float borderScale) {
+  // Source columns and rows; SDL's rows run top to bottom.
+  const int srcX[4] = {0, static_cast<int>(std::lround(sprite.borderLeft * sourceScale.x)),
+                       sourceSize.x - static_cast<int>(std::lround(sprite.borderRight * sourceScale.x)), sourceSize.x};
+  const int srcY[4] = {0, static_cast<int>(std::lround(sprite.borderTop * sourceScale.y)),
+                       sourceSize.y - static_cast<int>(std::lround(sprite.borderBottom * sourceScale.y)), sourceSize.y};
+
+  float left = sprite.borderLeft * borderScale, right = sprite.borderRight * borderScale;
+  float top = sprite.borderTop * borderScale, bottom = sprite.borderBottom * borderScale;
+  if (left + right > target.w) {
+    const float shrink = target.w / (left + right);
+    left *= shrink;
+    right *= shrink;
+  }
+  if (top + bottom > target.h) {
+    const float shrink = target.h / (top + bottom);
+    top *= shrink;
+    bottom *= shrink;
+  }
+  const float dstX[4] = {target.x, target.x + left, target.x + target.w - right, target.x + target.w};
+  const float dstY[4] = {target.y, target.y + top, target.y + target.h - bottom, target.y + target.h};
+
+  SlicePieces out;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const SDL_Rect src{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
+      const SDL_FRect dst{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) out.pieces[out.count++] = {src, dst};
+    }
+  }
+  return out;
+}
+
+}  // namespace engine::sdl
