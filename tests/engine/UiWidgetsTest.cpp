@@ -151,6 +151,28 @@ TEST_F(WidgetsTest, DropdownOpensAListAboveEverythingAndChoosingSetsTheValue) {
   EXPECT_EQ(dropdown->value(), 2) << "clamped to the last option";
 }
 
+TEST_F(WidgetsTest, DropdownNearTheBottomOpensUpwardAndScrollsALongList) {
+  Dropdown* dropdown = nullptr;
+  ui.Build([&](GameObject& canvas) {
+    dropdown = UiScene::Box(canvas, "DropdownItemName", {100, 100, 300, 60}).AddComponent<Dropdown>();
+    for (int i = 0; i < 30; ++i) dropdown->AddOptions(std::vector<std::string>{"Kind " + std::to_string(i)});
+  });
+  rt.Click(UiScene::Centre(dropdown->gameObject()));
+  ASSERT_TRUE(dropdown->IsExpanded());
+  const Rect panel = dropdown->listObject()->FindChild("Panel")->transform().worldRect();
+  EXPECT_NEAR(panel.y, 160, 0.01) << "above the field";
+  EXPECT_NEAR(panel.yMax(), 1080, 0.01) << "as tall as the room there";
+  GameObject* last = dropdown->listObject()->FindChild("Panel/Content/Item 29: Kind 29");
+  ASSERT_NE(last, nullptr);
+  rt.MoveTo(panel.center());
+  rt.Wheel(-100);
+  rt.Step();
+  const Rect lastRect = last->transform().worldRect();
+  EXPECT_NEAR(lastRect.y, panel.y, 0.01) << "scrolled to the end";
+  rt.Click(lastRect.center());
+  EXPECT_EQ(dropdown->value(), 29);
+}
+
 class InputFieldTest : public WidgetsTest {
  protected:
   InputField* field = nullptr;

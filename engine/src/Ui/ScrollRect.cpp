@@ -67,8 +67,6 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   dragLast_ = eventData.position;
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) {}
-
 void ScrollRect::OnScroll(PointerEventData& eventData) {
   // The wheel turned away from the user shows what lies above (or to the left).
   const float steps = eventData.scrollDelta.y;

@@ -13,7 +13,7 @@ Color ClearColor(const Scene& scene) {
   for (int i = 0; i < scene.rootCount(); ++i) {
     if (const Canvas* canvas = scene.GetRoot(i)->GetComponent<Canvas>()) return canvas->clearColor;
   }
-  return Canvas().clearColor;
+  return Canvas::kDefaultClearColor;
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ class Canvas : public Cloneable<Canvas> {
  public:
   static constexpr Vector2 kReferenceResolution{1920, 1080};
 
+  static constexpr Color kDefaultClearColor{0.08f, 0.09f, 0.11f, 1};
+
   // Drawn behind everything, letterbox bands included.
-  Color clearColor{0.08f, 0.09f, 0.11f, 1};
+  Color clearColor = kDefaultClearColor;
 
   static float ScaleFactorFor(Vector2 screenSize);
   float scaleFactor() const { return scale_; }

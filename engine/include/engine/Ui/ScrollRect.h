@@ -12,7 +12,6 @@ namespace engine {
 class ScrollRect : public Cloneable<ScrollRect>,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler,
                    public ScrollHandler {
  public:
   Ref<RectTransform> content;
@@ -31,7 +30,6 @@ class ScrollRect : public Cloneable<ScrollRect>,
 
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
-  void OnEndDrag(PointerEventData& eventData) override;
   void OnScroll(PointerEventData& eventData) override;
   void RemapReferences(const ReferenceMap& map) override;
 

@@ -43,12 +43,8 @@ class Selectable : public Component,
   // The event system reports each frame whether the CanvasGroups above allow interaction.
   void SetGroupsAllowInteraction(bool allow);
 
- protected:
-  bool isPointerInside() const { return pointerInside_; }
-  bool isPointerDown() const { return pointerDown_; }
-  Graphic* TargetGraphic() const;
-
  private:
+  Graphic* TargetGraphic() const;
   void UpdateTint();
 
   bool interactable_ = true;
