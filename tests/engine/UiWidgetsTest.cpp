@@ -250,6 +250,17 @@ TEST_F(InputFieldTest, ContentTypeAndLimitFilterTypedAndSetText) {
   EXPECT_EQ(field->text(), "123");
 }
 
+TEST_F(InputFieldTest, ACopyOfAFocusedHoveredFieldStartsWithoutFocusOrHighlight) {
+  field->SetTextWithoutNotify("name");
+  Focus();
+  ASSERT_TRUE(field->isFocused());
+  InputField* copy = Instantiate(*field, &ui.canvasObject());
+  EXPECT_FALSE(copy->isFocused());
+  EXPECT_EQ(copy->text(), "name");
+  EXPECT_EQ(copy->gameObject().GetComponent<Image>()->tint(), copy->colors.normalColor);
+  EXPECT_EQ(field->gameObject().GetComponent<Image>()->tint(), field->colors.highlightedColor);
+}
+
 class ScrollViewTest : public WidgetsTest {
  protected:
   ScrollRect* scroll = nullptr;

@@ -19,6 +19,16 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   using ContentType = InputContentType;
   static constexpr float kCaretBlinkSeconds = 0.5f;
 
+  InputField() = default;
+  // A copy starts without focus.
+  InputField(const InputField& other)
+      : Cloneable(other),
+        textComponent(other.textComponent),
+        placeholder(other.placeholder),
+        characterLimit(other.characterLimit),
+        contentType(other.contentType),
+        text_(other.text_) {}
+
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;  // shown while the text is empty
   int characterLimit = 0;    // characters (not bytes); 0: no limit

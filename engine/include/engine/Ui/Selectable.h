@@ -23,6 +23,11 @@ class Selectable : public Component,
                    public PointerDownHandler,
                    public PointerUpHandler {
  public:
+  Selectable() = default;
+  // A copy is neither hovered nor pressed, whatever the original was.
+  Selectable(const Selectable& other)
+      : Component(other), targetGraphic(other.targetGraphic), colors(other.colors), interactable_(other.interactable_) {}
+
   // The graphic that shows the state; none: the first graphic on this object.
   Ref<Graphic> targetGraphic;
   ColorBlock colors;
