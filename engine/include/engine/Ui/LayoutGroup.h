@@ -1,5 +1,7 @@
 // Base of the layout groups: padding and alignment of the children inside the rect, and the
 // placing of one child. Layout coordinates run from the rect's upper left corner, y downward.
+// The layout pass reads the settings whenever something in the scene changed; after changing
+// only a setting of a live group, call Scene::MarkDirty().
 #pragma once
 
 #include "engine/Component.h"
