@@ -77,7 +77,8 @@ class GameManager : public engine::Cloneable<GameManager> {
 
  private:
   template <class Screen>
-  void OpenScreen(engine::Ref<Screen>& field, std::string_view templatePath);
+  // Whether a new screen was made.
+  bool OpenScreen(engine::Ref<Screen>& field, std::string_view templatePath);
   template <class Screen>
   void CloseScreen(engine::Ref<Screen>& field);
 

@@ -17,7 +17,9 @@ class LoadSaveItems : public engine::Cloneable<LoadSaveItems> {
   ItemListRef startItemList = std::make_shared<ItemList>();
 
   void Start() override;
+  void RemapReferences(const engine::ReferenceMap& m) override { m.Remap(listManager); }
 
-  // A new list of new records, one per row; a malformed row throws and nothing is returned.
+  // A new list of new records, one per row; none when the file is missing. A malformed row
+  // throws, so nothing is handed over.
   static ItemListRef LoadItems(const engine::TextRef& itemFile);
 };

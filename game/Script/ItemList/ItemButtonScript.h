@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Ui/PointerEvents.h"
 
 namespace engine {
 class Text;
@@ -19,7 +20,11 @@ class ItemListManager;
 class ObjectPoolScript;
 class InvenGridManager;
 
-class ItemButtonScript : public engine::Cloneable<ItemButtonScript> {
+class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
+                         public engine::PointerUpHandler,
+                         public engine::BeginDragHandler,
+                         public engine::DragHandler,
+                         public engine::EndDragHandler {
  public:
   // A drag end keeps taps from turning the block for this long.
   static constexpr float kDragSettleSeconds = 0.5f;
@@ -43,6 +48,13 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript> {
   void Start() override;
   void FixedUpdate() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
+
+  // A tap turns the block; a drag takes it in hand.
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+  void OnBeginDrag(engine::PointerEventData& eventData) override;
+  // Does nothing, but claims the drag so the scroll view beneath does not scroll.
+  void OnDrag(engine::PointerEventData& eventData) override;
+  void OnEndDrag(engine::PointerEventData& eventData) override;
 
   void SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager);
   void RotateItem();

@@ -26,6 +26,7 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
 
   void Start() override;
   void Update() override;
+  void RemapReferences(const engine::ReferenceMap& m) override;
 
   void AddToList();
   // A new list of the same records in ascending GlobalID, stable.

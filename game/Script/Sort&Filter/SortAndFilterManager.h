@@ -30,6 +30,8 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
   ItemListRef sortedList = std::make_shared<ItemList>();
   int32_t sortTypeInt = 0;  // 0..7: ID, level, quality, name, each ascending then descending
 
+  void RemapReferences(const engine::ReferenceMap& m) override;
+
   // A new stably sorted list; the given list itself for a sort type outside 0..7.
   ItemListRef SortList(const ItemListRef& list) const;
   ItemListRef FilterByClass(const ItemListRef& list) const;

@@ -1,0 +1,156 @@
+#include "Scene/ItemListPanel.h"
+
+#include <array>
+#include <string>
+
+#include "Scene/ListStateDump.h"
+#include "Scene/UiParts.h"
+#include "Script/CreateItem/LoadSaveItems.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemList/QualityTint.h"
+#include "Script/Sort&Filter/SortAndFilterManager.h"
+#include "engine/Localization.h"
+#include "engine/Resources.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/ContentSizeFitter.h"
+#include "engine/Ui/Dropdown.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/ScrollRect.h"
+#include "engine/Ui/Text.h"
+#include "engine/Ui/VerticalLayoutGroup.h"
+
+namespace {
+
+// Captions are entry keys of the string table; its English entries read the same, and every
+// run starts in English. The logic keeps its own values.
+constexpr std::array<const char*, 8> kSortCaptions = {"ID ascending",      "ID descending",   "Level ascending",
+                                                      "Level descending",  "Quality ascending", "Quality descending",
+                                                      "Name ascending",    "Name descending"};
+constexpr std::array<const char*, 5> kCategoryCaptions = {"All", "Sea", "Ember", "Sun", "Pearl"};
+constexpr const char* kQualityStartCaption = "All";
+
+constexpr float kControlHeight = 88;  // touch targets
+constexpr float kGap = 8;
+constexpr int kButtonsPerRow = 3;
+constexpr float kCellWidth = (ItemListPanel::kListWidth - (kButtonsPerRow - 1) * kGap) / kButtonsPerRow;
+constexpr float kUnselectedAlpha = 0.5f;
+
+std::string Localized(const char* key) { return engine::LocalizationSettings::GetLocalizedString("NewTable", key); }
+
+float RowTop(int row) { return row * (kControlHeight + kGap); }
+
+// A control in the rows above the list, `column` of three, anchored to the panel's top.
+engine::GameObject& AddGridCell(engine::GameObject& panel, std::string name, int row, int column) {
+  return AddPlacedChild(panel, std::move(name),
+                        {{0, 1}, {0, 1}, {0, 1}, {column * (kCellWidth + kGap), -RowTop(row)}, {kCellWidth, kControlHeight}});
+}
+
+engine::Button& AddCaptionedButton(engine::GameObject& object, const std::string& caption, engine::Text** label) {
+  engine::Image& background = AddImage(object, "Image/ui/button");
+  auto& button = *object.AddComponent<engine::Button>();
+  button.targetGraphic = &background;
+  engine::Text& text = AddText(AddFilledChild(object, "Text", 8), caption, 28);
+  if (label) *label = &text;
+  return button;
+}
+
+engine::Dropdown& AddSortDropdown(engine::GameObject& panel, SortAndFilterManager& sortManager) {
+  engine::GameObject& object = AddPlacedChild(
+      panel, "DropdownSort", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -RowTop(0)}, {0, kControlHeight}});
+  engine::Image& background = AddImage(object, "Image/ui/field");
+  auto& dropdown = *object.AddComponent<engine::Dropdown>();
+  dropdown.targetGraphic = &background;
+  engine::GameObject& caption = AddPlacedChild(object, "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-30, 0}, {-100, -16}});
+  dropdown.captionText = &AddText(caption, "", 28, engine::TextAlignX::Left);
+  engine::GameObject& arrow = AddPlacedChild(object, "Arrow", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {40, 40}});
+  AddImage(arrow, "Image/ui/arrow_down").raycastTarget = false;
+  dropdown.listStyle.itemHeight = kControlHeight;
+  dropdown.listStyle.panelSprite = engine::Resources::LoadSprite("Image/ui/panel");
+  for (const char* key : kSortCaptions) dropdown.AddOptions({Localized(key)});
+  dropdown.SetValueWithoutNotify(sortManager.sortTypeInt);
+  engine::Ref<SortAndFilterManager> target = &sortManager;
+  dropdown.onValueChanged.AddListener([target](int index) { target->OnSortTypeChange(index); });
+  return dropdown;
+}
+
+// Category buttons: "All" first, then one per category; the selected one opaque.
+void AddCategoryButtons(engine::GameObject& panel, SortAndFilterManager& sortManager, ItemListPanel& out) {
+  engine::Ref<SortAndFilterManager> target = &sortManager;
+  for (int32_t position = 0; position < static_cast<int32_t>(kCategoryCaptions.size()); ++position) {
+    const std::string key = kCategoryCaptions[position];
+    engine::GameObject& object =
+        AddGridCell(panel, "ButtonCategory" + key, 1 + position / kButtonsPerRow, position % kButtonsPerRow);
+    object.AddComponent<engine::CanvasGroup>()->SetAlpha(position == 0 ? 1 : kUnselectedAlpha);
+    engine::Button& button = AddCaptionedButton(object, Localized(kCategoryCaptions[position]), nullptr);
+    button.onClick.AddListener([target, position] { target->ClassFilterChange(position); });
+    sortManager.categoryButtons.emplace_back(&object);
+    out.categoryButtons.emplace_back(&button);
+  }
+  sortManager.selectedCatButton = sortManager.categoryButtons.front();
+}
+
+// The quality filter button shares the second row with the last two categories.
+engine::Button& AddQualityButton(engine::GameObject& panel, SortAndFilterManager& sortManager) {
+  engine::GameObject& object = AddGridCell(panel, "ButtonQuality", 2, 2);
+  engine::Text* caption = nullptr;
+  engine::Button& button = AddCaptionedButton(object, Localized(kQualityStartCaption), &caption);
+  sortManager.qualityButtonImage = object.GetComponent<engine::Image>();
+  sortManager.qualityButtonImage->SetColor(*QualityTint(0));
+  sortManager.qualityButtonText = caption;
+  engine::Ref<SortAndFilterManager> target = &sortManager;
+  button.onClick.AddListener([target] { target->QualityButtonClick(); });
+  return button;
+}
+
+// The scroll view: wheel and drags on empty list space scroll it; a drag that starts on a
+// button goes to the button, which takes its block.
+engine::ScrollRect& AddScrollList(engine::GameObject& panel, float top, ItemListPanel& out) {
+  engine::GameObject& view = AddPlacedChild(panel, "ItemScrollView", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -top}});
+  AddImage(view, "Image/ui/list_bg");
+  auto& scroll = *view.AddComponent<engine::ScrollRect>();
+  scroll.vertical = true;
+  scroll.horizontal = false;
+
+  // The viewport spans the list's full width: the buttons' height follows that width.
+  engine::GameObject& viewport = AddFilledChild(view, "Viewport");
+  AddImage(viewport, "", engine::Color::Clear());  // catches the pointer on empty list space
+  scroll.viewport = &viewport.transform();
+
+  engine::GameObject& content =
+      AddPlacedChild(viewport, "ItemListContent", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
+  auto& layout = *content.AddComponent<engine::VerticalLayoutGroup>();
+  layout.childControlWidth = true;
+  layout.childControlHeight = true;
+  layout.childForceExpandWidth = true;
+  layout.childForceExpandHeight = false;
+  content.AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &content.transform();
+  out.listManager = content.AddComponent<ItemListManager>();
+  return scroll;
+}
+
+}  // namespace
+
+ItemListPanel BuildItemListPanel(engine::GameObject& parent, float height) {
+  ItemListPanel panel;
+  engine::GameObject& root = *parent.AddChild("ItemListPanel");
+  root.transform().SetSizeDelta({ItemListPanel::kListWidth, height});
+  panel.root = &root;
+  // First in hierarchy order, so the loader's Start hands over the file's list before the
+  // list's own Start builds its buttons.
+  panel.loader = root.AddComponent<LoadSaveItems>();
+  panel.loader->startItemsFile = engine::Resources::LoadText("Data/StartItems");
+  panel.sortManager = root.AddComponent<SortAndFilterManager>();
+
+  panel.sortDropdown = &AddSortDropdown(root, *panel.sortManager);
+  AddCategoryButtons(root, *panel.sortManager, panel);
+  panel.qualityButton = &AddQualityButton(root, *panel.sortManager);
+  panel.scrollView = &AddScrollList(root, RowTop(3), panel);
+
+  panel.loader->listManager = panel.listManager;
+  panel.sortManager->listManager = panel.listManager;
+  panel.listManager->sortManager = panel.sortManager;
+  RegisterListStateDump(*panel.listManager);
+  return panel;
+}

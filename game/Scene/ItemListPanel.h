@@ -1,0 +1,35 @@
+// The item list panel beside the board: the sort drop-down, the category and quality filter
+// buttons, and the scrolling list of item buttons, with the components that drive them.
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Button;
+class Dropdown;
+class ScrollRect;
+}  // namespace engine
+class ItemListManager;
+class LoadSaveItems;
+class SortAndFilterManager;
+
+// What the main scene wires: the list's pools and board, and where the panel goes.
+struct ItemListPanel {
+  static constexpr float kListWidth = 400;  // so a button is 100 tall
+
+  engine::Ref<engine::GameObject> root;             // "ItemListPanel"
+  engine::Ref<LoadSaveItems> loader;                // on the root, so its Start runs before the list's
+  engine::Ref<SortAndFilterManager> sortManager;    // on the root
+  engine::Ref<engine::Dropdown> sortDropdown;       // "DropdownSort"
+  std::vector<engine::Ref<engine::Button>> categoryButtons;  // "ButtonCategoryAll", then categories 0-3
+  engine::Ref<engine::Button> qualityButton;        // "ButtonQuality"
+  engine::Ref<engine::ScrollRect> scrollView;       // "ItemScrollView"
+  engine::Ref<ItemListManager> listManager;         // on "ItemScrollView/Viewport/ItemListContent"
+};
+
+// Builds the panel under `parent`, 400 units wide and `height` tall, centred in the parent
+// until the caller places it. The caller sets `listManager`'s pools and board.
+ItemListPanel BuildItemListPanel(engine::GameObject& parent, float height);
