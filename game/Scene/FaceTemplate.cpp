@@ -1,0 +1,73 @@
+// "UI/FaceUI": a card with the twelve thumbnails in a 4 × 3 grid, the info text and the open
+// button below them and a close button in its corner. The cell pattern sits in the grid.
+#include "Scene/ScreenParts.h"
+#include "Scene/ScreenTemplates.h"
+#include "Script/UI/FaceCell.h"
+#include "Script/UI/FaceUI.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/GridLayoutGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
+
+namespace {
+
+constexpr engine::Vector2 kCardSize{1440, 940};
+constexpr engine::Vector2 kCellSize{312, 176};  // 16:9 thumbnails with a frame
+constexpr float kCellSpacing = 24;
+constexpr int kColumns = 4;
+constexpr float kFrame = 6;
+constexpr engine::Color kLockShade{0.1f, 0.12f, 0.18f, 0.45f};
+
+FaceCell& AddCellPattern(engine::GameObject& content) {
+  engine::GameObject& cell = *content.AddChild("FaceCell");
+  cell.transform().SetSizeDelta(kCellSize);
+  AddImage(cell, "Image/ui/panel_dark");
+  auto& face = *cell.AddComponent<FaceCell>();
+
+  engine::GameObject& choose = AddFilledChild(cell, "ButtonChangeGameBg", kFrame);
+  face._ImgBgCell = &AddImage(choose, "");
+  auto& button = *choose.AddComponent<engine::Button>();
+  button.targetGraphic = face._ImgBgCell;
+
+  engine::GameObject& lock = AddFilledChild(cell, "ImageLock", kFrame);
+  face._ImgLock = &AddImage(lock, "", kLockShade);
+  face._ImgLock->raycastTarget = false;
+  AddPicture(lock, "Icon", "Image/ui/lock", Centered({84, 84}));
+  return face;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::GameObject> BuildFaceTemplate() {
+  auto root = MakeModalScreenRoot("FaceUI");
+  auto& gallery = *root->AddComponent<FaceUI>();
+  constexpr float cardTop = kCardSize.y / 2;
+  constexpr float cardRight = kCardSize.x / 2;
+  AddCard(*root, "Card", Centered(kCardSize));
+
+  AddCaption(AddPlacedChild(*root, "TextHeading", Centered({kCardSize.x - 320, 90}, {0, cardTop - 85})), "Choose a background",
+             ScreenStyle::kTitleSize)
+      .SetBold(true);
+  AddButton(*root, "ButtonClose", Centered({100, 100}, {cardRight - 80, cardTop - 80}),
+            {.icon = "Image/ui/close", .round = true});
+
+  const float gridWidth = kColumns * kCellSize.x + (kColumns - 1) * kCellSpacing;
+  const float gridHeight = 3 * kCellSize.y + 2 * kCellSpacing;
+  engine::GameObject& content =
+      AddPlacedChild(*root, "Content", Centered({gridWidth, gridHeight}, {0, cardTop - 150 - gridHeight / 2}));
+  auto& grid = *content.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = kCellSize;
+  grid.spacing = {kCellSpacing, kCellSpacing};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = kColumns;
+  gallery._ObjContent = &content;
+  gallery._FaceCell = &AddCellPattern(content);
+
+  const float bottomY = -cardTop + 48 + ScreenStyle::kButtonHeight / 2;
+  gallery._TextInfo = &AddLabel(
+      AddPlacedChild(*root, "TextInfo", Centered({860, ScreenStyle::kButtonHeight}, {-cardRight + 48 + 430, bottomY})),
+      36, engine::TextAlignX::Left);
+  gallery._BtnOpen = &AddButton(*root, "ButtonOpen", Centered({440, ScreenStyle::kButtonHeight}, {cardRight - 48 - 220, bottomY}),
+                                {.icon = "Image/ui/star", .captionKey = "Open", .primary = true});
+  return root;
+}

@@ -1,0 +1,89 @@
+#include "Scene/MainMenuPanel.h"
+
+#include "Scene/LanguagePanel.h"
+#include "Scene/ScreenParts.h"
+#include "Script/GameManager.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/BackgroundCover.h"
+#include "Script/UI/MainUI.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/SortingLayer.h"
+#include "engine/Ui/Text.h"
+
+namespace {
+
+constexpr engine::Vector2 kCardSize{760, 560};
+constexpr engine::Vector2 kCardCentre{-220, 90};
+constexpr engine::Vector2 kMenuButtonSize{360, 112};
+
+void AddCentreCard(engine::GameObject& menu) {
+  engine::GameObject& centre = AddCard(menu, "Center", Centered(kCardSize, kCardCentre));
+  AddPicture(centre, "Logo", "Image/ui/logo", Pinned({0.5f, 1}, {170, 170}, {0, -36}));
+  engine::Text& name = AddLabel(AddPlacedChild(centre, "TextName", Pinned({0.5f, 1}, {600, 80}, {0, -206})), 64);
+  name.SetText("Inlay");
+  name.SetBold(true);
+  AddCaption(AddPlacedChild(centre, "TextLevelCaption", Pinned({0.5f, 1}, {600, 50}, {0, -300})), "Level", 34);
+  AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {600, 84}, {0, -346})), 64).SetBold(true);
+  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, 104}, {0, 32}));
+  AddButton(stars, "ButtonAddStar", Centered({400, 104}), {.icon = "Image/ui/star", .captionKey = "Get stars"});
+}
+
+constexpr int kMenuButtons = 6;
+constexpr float kMenuButtonGap = 20;
+
+// The k-th button of the column, counted from the top. Placed by hand rather than by a layout
+// group: the menu records the flying star's world position at its start-up, before any layout
+// pass has run.
+engine::Button& AddMenuButton(engine::GameObject& column, int k, const char* name, const char* icon, const char* key) {
+  const float y = -k * (kMenuButtonSize.y + kMenuButtonGap);
+  return AddButton(column, name, Pinned({0.5f, 1}, kMenuButtonSize, {0, y}), {.icon = icon, .captionKey = key});
+}
+
+// The menu buttons down the right side; the daily reward button carries the collected mark and
+// the star that flies to the star panel.
+void AddRightColumn(engine::GameObject& menuObject, MainUI& menu, MainMenuPanel& out) {
+  const float height = kMenuButtons * kMenuButtonSize.y + (kMenuButtons - 1) * kMenuButtonGap;
+  engine::GameObject& right = AddPlacedChild(menuObject, "Right", Pinned({1, 0}, {kMenuButtonSize.x, height}, {-30, 60}));
+
+  engine::Button& sound = AddMenuButton(right, 0, "ButtonSound", "Image/setting/setting_icon_sound_on", "Music");
+  menu._ImageSound = Require(sound.gameObject().FindChild("Icon"), "the sound button's icon").GetComponent<engine::Image>();
+  AddMenuButton(right, 1, "ButtonFace", "Image/ui/gallery", "Backgrounds");
+  AddMenuButton(right, 2, "ButtonInfo", "Image/ui/info", "Rules");
+
+  engine::GameObject& reward = AddMenuButton(right, 3, "ButtonDailyReward", "Image/ui/gift", "Daily reward").gameObject();
+  menu._ImageCollect = &AddPicture(reward, "ImageCollect", "Image/ui/check", Pinned({0, 0.5f}, {44, 44}, {64, -24}));
+  menu._ImgStar = &AddPicture(reward, "ImageFlyingStar", "Image/ui/star", Pinned({0, 0.5f}, {72, 72}, {16, 0}));
+  // Drawn above the star panel it flies to.
+  auto& layer = *menu._ImgStar->gameObject().AddComponent<engine::SortingLayer>();
+  layer.SetOverrideSorting(true);
+  layer.SetSortingOrder(1);
+
+  AddMenuButton(right, 4, "ButtonLocalization", "Image/ui/globe", "Language");
+  engine::Button& settings = AddMenuButton(right, 5, "ButtonSettings", "Image/ui/gear", "Settings");
+  settings.onClick.AddListener([] { RequireGameManager().OpenSettingUI(); });
+  out.settingsButton = &settings.gameObject();
+}
+
+}  // namespace
+
+MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languages) {
+  MainMenuPanel out;
+  engine::GameObject& menuObject = AddFilledChild(canvas, "MainUI");
+  auto& menu = *menuObject.AddComponent<MainUI>();
+  out.menu = &menu;
+
+  engine::GameObject& background = AddPlacedChild(menuObject, "ImageBg", Centered({1920, 1080}));
+  menu._ImageBg = &AddImage(background, "Image/bg/bg0");
+  background.AddComponent<BackgroundCover>();
+
+  engine::GameObject& top = AddPlacedChild(menuObject, "TopAd", Pinned({0, 1}, {260, 104}, {30, -30}));
+  AddButton(top, "ButtonQuit", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {.icon = "Image/ui/power", .captionKey = "Quit"});
+
+  AddCentreCard(menuObject);
+  AddButton(menuObject, "ButtonPlay", Centered({480, 140}, {kCardCentre.x, kCardCentre.y - kCardSize.y / 2 - 110}),
+            {.icon = "Image/ui/play", .captionKey = "Play", .primary = true});
+  AddRightColumn(menuObject, menu, out);
+  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 660}, {kCardCentre.x, 0}));
+  return out;
+}

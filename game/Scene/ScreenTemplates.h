@@ -1,0 +1,16 @@
+// The screen templates, one builder per screen, registered under "UI/" and the screen's class
+// name. Each builder returns a detached tree whose root carries the screen's component.
+#pragma once
+
+#include <memory>
+
+#include "engine/GameObject.h"
+
+void RegisterScreenTemplates();
+
+std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate();
+std::unique_ptr<engine::GameObject> BuildGuideTemplate();
+std::unique_ptr<engine::GameObject> BuildGameToolTemplate();
+std::unique_ptr<engine::GameObject> BuildFaceTemplate();
+std::unique_ptr<engine::GameObject> BuildSettingTemplate();
+std::unique_ptr<engine::GameObject> BuildNextLevelTemplate();

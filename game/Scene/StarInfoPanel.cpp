@@ -1,0 +1,22 @@
+#include "Scene/StarInfoPanel.h"
+
+#include "Scene/ScreenParts.h"
+#include "Script/UI/StarInfoUI.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
+
+StarInfoPanel BuildStarInfoPanel(engine::GameObject& canvas) {
+  StarInfoPanel out;
+  engine::GameObject& root = AddPlacedChild(canvas, "StarInfoUI", Pinned({1, 1}, {300, 104}, {-30, -30}));
+  out.panel = root.AddComponent<StarInfoUI>();
+
+  engine::GameObject& pill = AddPlacedChild(root, "ImageBg", Pinned({0, 0.5f}, {192, 96}));
+  AddImage(pill, "Image/ui/panel");
+  AddPicture(pill, "Star", "Image/ui/star", Pinned({0, 0.5f}, {64, 64}, {16, 0}));
+  engine::GameObject& balance = AddPlacedChild(pill, "TextStarInfo", {{0, 0}, {1, 1}, {0, 0}, {88, 8}, {-104, -16}});
+  out.balance = &AddLabel(balance, 46, engine::TextAlignX::Left);
+  out.balance->SetBold(true);
+
+  AddButton(root, "ButtonAddStar", Pinned({1, 0.5f}, {96, 96}), {.icon = "Image/ui/plus", .round = true});
+  return out;
+}

@@ -1,0 +1,18 @@
+// The star panel "StarInfoUI" in the top right corner, above the menu and the play area: the
+// star "Star" that flying stars head for, the balance and the add-star button.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Text;
+}
+class StarInfoUI;
+
+struct StarInfoPanel {
+  engine::Ref<StarInfoUI> panel;
+  engine::Ref<engine::Text> balance;  // "ImageBg/TextStarInfo"
+};
+
+StarInfoPanel BuildStarInfoPanel(engine::GameObject& canvas);

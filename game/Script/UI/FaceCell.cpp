@@ -1,0 +1,30 @@
+#include "Script/UI/FaceCell.h"
+
+#include <string>
+
+#include "Script/UI/ChildLookup.h"
+#include "Script/UI/SpriteLookup.h"
+#include "engine/GameObject.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
+
+void FaceCell::Start() { InitItem(); }
+
+void FaceCell::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(_BtnChangeGameBg);
+  m.Remap(_ImgBgCell);
+  m.Remap(_ImgLock);
+}
+
+void FaceCell::InitItem() {
+  SetSpriteOrLog(*_ImgBgCell, "Image/bg/s" + std::to_string(_nIndex));
+  _BtnChangeGameBg = FindInChildren<engine::Button>(gameObject(), "ButtonChangeGameBg");
+  if (_BtnChangeGameBg) {
+    const engine::Ref<FaceCell> self(this);
+    _BtnChangeGameBg->onClick.AddListener([self] {
+      if (self->_ChangeBg) self->_ChangeBg(self->_nIndex);
+    });
+  }
+  if (_nOpen == 1) _ImgLock->gameObject().SetActive(false);
+  if (_nOpen == 0) _ImgLock->gameObject().SetActive(true);
+}

@@ -1,0 +1,88 @@
+#include "Script/UI/FaceUI.h"
+
+#include <string>
+
+#include "Script/GameManager.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/ChildLookup.h"
+#include "Script/UI/FaceCell.h"
+#include "Script/UI/NewTable.h"
+#include "Script/UI/StarInfoUI.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
+
+namespace {
+
+std::string OpenKey(int32_t index) { return "OpenFaceBg" + std::to_string(index); }
+
+}  // namespace
+
+void FaceUI::Start() { InitItem(); }
+
+void FaceUI::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(_ObjContent);
+  m.Remap(_FaceCell);
+  m.Remap(_BtnClose);
+  m.Remap(_TextInfo);
+  m.Remap(_BtnOpen);
+  for (auto& cell : _LstFaceCell) m.Remap(cell);
+}
+
+void FaceUI::InitItem() {
+  _BtnOpen->gameObject().SetActive(false);
+  for (int32_t i = 0; i < kBackgroundCount; ++i) {
+    _DicFaceOpen[i] = i == 0 ? 1 : engine::PlayerPrefs::GetInt(OpenKey(i), 0);
+  }
+  const engine::Ref<FaceUI> self(this);
+  for (const auto& [index, open] : _DicFaceOpen) {
+    FaceCell* cell = engine::Instantiate(*_FaceCell, _ObjContent.Get());
+    cell->_nIndex = index;
+    cell->_nOpen = open;
+    cell->gameObject().SetActive(true);
+    cell->_ChangeBg = [self](int32_t nID) { self->ChangeGameFaceBg(nID); };
+    _LstFaceCell.emplace_back(cell);
+  }
+  _FaceCell->gameObject().SetActive(false);
+
+  _BtnClose = FindInChildren<engine::Button>(gameObject(), "ButtonClose");
+  if (_BtnClose) _BtnClose->onClick.AddListener([] { RequireGameManager().CloseFaceUI(); });
+  _BtnOpen->onClick.AddListener([self] { self->OnOpenButton(); });
+}
+
+void FaceUI::ChangeGameFaceBg(int32_t nIndex) {
+  _nCurrentBgIndex = nIndex;
+  if (_DicFaceOpen.at(nIndex) != 0) {
+    RequireGameManager().ChangeGameBg(nIndex);
+    _TextInfo->SetText(NewTableText("Already"));
+    _BtnOpen->gameObject().SetActive(false);
+  } else {
+    engine::Log::Info("暂未开启");
+    _TextInfo->SetText(NewTableText("5 stars open"));
+    _BtnOpen->gameObject().SetActive(true);
+  }
+}
+
+void FaceUI::OnOpenButton() {
+  GameManager& gm = RequireGameManager();
+  // A picture bought a moment ago stays chosen with the button still shown: pressing it again
+  // applies the picture and must not charge a second time.
+  if (_DicFaceOpen.at(_nCurrentBgIndex) != 0) {
+    gm.ChangeGameBg(_nCurrentBgIndex);
+    return;
+  }
+  if (gm._nLevelStar < kUnlockPrice) {
+    gm.OpenMsgBoxUI(0);
+    return;
+  }
+  _DicFaceOpen[_nCurrentBgIndex] = 1;
+  engine::PlayerPrefs::SetInt(OpenKey(_nCurrentBgIndex), 1);
+  _LstFaceCell.at(_nCurrentBgIndex)->_ImgLock->gameObject().SetActive(false);
+  gm.ChangeGameBg(_nCurrentBgIndex);
+  gm._nLevelStar -= kUnlockPrice;
+  engine::PlayerPrefs::SetInt("LevelStar", gm._nLevelStar);
+  gm._StarInfoUI->SetStartInfo();
+}

@@ -1,0 +1,31 @@
+#include "Script/UI/IamgeTip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Ui/Image.h"
+
+void IamgeTip::Start() { _ImageTipArea = gameObject().GetComponent<engine::Image>(); }
+
+void IamgeTip::Update() {
+  if (!_ImageTipArea) return;
+  timer += engine::Time::deltaTime();
+  engine::Color color = _ImageTipArea->color();
+  color.a = Alpha();
+  _ImageTipArea->SetColor(color);
+}
+
+void IamgeTip::RemapReferences(const engine::ReferenceMap& m) { m.Remap(_ImageTipArea); }
+
+// Ping-pong over 2 × duration: p climbs from 0 to duration and falls back, and the alpha ramps
+// up over the first fadeInTime of p and down over its last fadeOutTime.
+float IamgeTip::Alpha() const {
+  const float period = 2 * duration;
+  const float r = std::clamp(timer - period * std::floor(timer / period), 0.0f, period);
+  const float p = duration - std::abs(r - duration);
+  if (p < fadeInTime) return p / fadeInTime;
+  if (p > duration - fadeOutTime) return 1 - (p - (duration - fadeOutTime)) / fadeOutTime;
+  return 1;
+}

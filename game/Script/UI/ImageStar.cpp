@@ -1,0 +1,33 @@
+#include "Script/UI/ImageStar.h"
+
+#include "Script/GameManager.h"
+#include "Script/Misc/Require.h"
+#include "engine/Time.h"
+#include "engine/Ui/Image.h"
+
+void ImageStar::Start() {
+  _ObjStarInfoUI = engine::GameObject::Find("StarInfoUI");
+  _Pos = _ImgMove->transform().position();
+  _ImgMove->gameObject().SetActive(false);
+}
+
+void ImageStar::Update() {
+  if (!_bIsMove) return;
+  engine::GameObject& star = _ImgMove->gameObject();
+  star.SetActive(true);
+  const engine::Vector3 target = _ObjStarInfoUI->transform().position();
+  const engine::Vector3 next =
+      engine::Vector3::MoveTowards(star.transform().position(), target, kSpeed * engine::Time::deltaTime());
+  star.transform().SetPosition(next);
+  // Compared before the transform's own rounding: a step that lands, lands exactly.
+  if (next == target) {
+    RequireGameManager().AddStar(kStarsPerArrival);
+    star.transform().SetPosition(_Pos);
+    star.SetActive(false);
+  }
+}
+
+void ImageStar::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(_ObjStarInfoUI);
+  m.Remap(_ImgMove);
+}

@@ -1,0 +1,149 @@
+#include "Script/UI/MainUI.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "Script/GameManager.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/ChildLookup.h"
+#include "Script/UI/SpriteLookup.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
+
+namespace {
+
+// Every run begins in this position of the locale list (English).
+constexpr int32_t kStartLocaleIndex = 1;
+
+std::string ZeroPadded(int value, int width) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
+  return buffer;
+}
+
+void Show(const engine::Ref<engine::Image>& image, bool shown) { image->gameObject().SetActive(shown); }
+
+}  // namespace
+
+void MainUI::Start() { InitItem(); }
+
+void MainUI::RemapReferences(const engine::ReferenceMap& m) {
+  for (auto* button : {&_ButtonSound, &_BtnFace, &_BtnPlay, &_BtnAddStar, &_BtnInfo, &_ButtonDailyReward, &_ButtonQuit,
+                       &_ButtonLocalization}) {
+    m.Remap(*button);
+  }
+  m.Remap(_TextLevel);
+  m.Remap(_TextStarInfo);
+  for (auto* image : {&_ImageBg, &_ImageSound, &_ImageCollect, &_ImgStar}) m.Remap(*image);
+  m.Remap(_ObjGameLanguage);
+}
+
+void MainUI::SetShowLevel() {
+  _TextLevel->SetText(std::to_string(RequireGameManager()._nCurrentLevel) + "/" +
+                      std::to_string(GameManager::kLevelLimit));
+}
+
+void MainUI::InitItem() {
+  GameManager& gm = RequireGameManager();
+  const engine::GameObject& root = gameObject();
+
+  _VecStarPos = _ImgStar->transform().position();
+  Show(_ImgStar, false);
+
+  engine::LocalizationSettings::SelectLocaleAt(kStartLocaleIndex);
+  gm._MainUI->_ObjGameLanguage->SetActive(false);
+  engine::PlayerPrefs::SetInt("LanguageIndex", kStartLocaleIndex);
+  _ObjGameLanguage->SetActive(false);
+
+  Show(_ImageCollect, false);
+
+  const engine::LocalDate today = engine::Calendar::Today();
+  strYear = ZeroPadded(today.year, 4);
+  strMonth = ZeroPadded(today.month, 2);
+  strDay = ZeroPadded(today.day, 2);
+  _strSaveCollect = DateStamp();
+  if (engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect) Show(_ImageCollect, true);
+
+  SetSpriteOrLog(*_ImageBg, "Image/bg/bg" + std::to_string(engine::PlayerPrefs::GetInt("GameBg", 0)));
+
+  _TextLevel = FindInChildren<engine::Text>(root, "Center/TextLevelNum");
+
+  _TextStarInfo->SetText(std::to_string(gm._nLevelStar));
+
+  const engine::Ref<MainUI> self(this);
+  _BtnFace = FindInChildren<engine::Button>(root, "Right/ButtonFace");
+  _BtnInfo = FindInChildren<engine::Button>(root, "Right/ButtonInfo");
+  if (_BtnInfo) _BtnInfo->onClick.AddListener([] { RequireGameManager().OpenMsgBoxUI(1); });
+
+  SetShowLevel();
+
+  if (_BtnFace) _BtnFace->onClick.AddListener([] { RequireGameManager().OpenFaceUI(); });
+  const auto bind = [&root](engine::Ref<engine::Button>& field, const char* path, std::function<void()> press) {
+    field = FindInChildren<engine::Button>(root, path);
+    if (field) field->onClick.AddListener(std::move(press));
+  };
+  bind(_BtnPlay, "ButtonPlay", [] { RequireGameManager().PlayGame(); });
+  bind(_ButtonSound, "Right/ButtonSound", [self] { self->OnSoundButton(); });
+  bind(_BtnAddStar, "Center/StarInfo/ButtonAddStar", [] { engine::Log::Info("增加星星！！！！！！"); });
+  bind(_ButtonDailyReward, "Right/ButtonDailyReward", [self] { self->OnDailyRewardButton(); });
+  bind(_ButtonQuit, "TopAd/ButtonQuit", [self] { self->OnQuitButton(); });
+  bind(_ButtonLocalization, "Right/ButtonLocalization", [self] { self->OnLocalizationButton(); });
+
+  SetSound();
+}
+
+void MainUI::SetSound() {
+  GameManager& gm = RequireGameManager();
+  gm._nSoundSetting = engine::PlayerPrefs::GetInt("SoundSetting", 1);
+  if (gm._nSoundSetting == 1) {
+    gm._AudioSource->Play();
+    SetSpriteOrLog(*_ImageSound, "Image/setting/setting_icon_sound_on");
+  }
+  if (gm._nSoundSetting == 0) {
+    SetSpriteOrLog(*_ImageSound, "Image/setting/setting_icon_sound_off");
+    gm._AudioSource->Stop();
+  }
+  engine::PlayerPrefs::Save();
+  engine::Log::Info("GameManager.ins._nSoundSetting = " + std::to_string(gm._nSoundSetting));
+}
+
+void MainUI::OnSoundButton() {
+  engine::PlayerPrefs::SetInt("SoundSetting", RequireGameManager()._nSoundSetting == 0 ? 1 : 0);
+  SetSound();
+}
+
+void MainUI::OnDailyRewardButton() {
+  if (engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect) {
+    engine::Log::Info("Aready Add");
+    return;
+  }
+  _strSaveCollect = DateStamp();
+  engine::PlayerPrefs::SetString("DailyReward", _strSaveCollect);
+  Show(_ImageCollect, true);
+  Show(_ImgStar, true);
+  const engine::GameObject& target = RequireNamed("Star");
+  const engine::Ref<MainUI> self(this);
+  engine::Tween::MoveTo(_ImgStar->gameObject(), target.transform().position(), kStarFlightSeconds, false,
+                        [self] { self->OnStarArrived(); });
+}
+
+void MainUI::OnStarArrived() {
+  _ImgStar->transform().SetPosition(_VecStarPos);
+  Show(_ImgStar, false);
+  RequireGameManager().AddStar(kDailyRewardStars);
+}
+
+void MainUI::OnQuitButton() {
+  engine::PlayerPrefs::Save();
+  engine::Application::Quit();
+}
+
+void MainUI::OnLocalizationButton() { _ObjGameLanguage->SetActive(!_ObjGameLanguage->activeSelf()); }

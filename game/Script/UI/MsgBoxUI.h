@@ -1,0 +1,34 @@
+// The message box: stars used up (0), the rules (1), all levels done (2) or more levels
+// coming (3). The type decides the title, the body and which parts show.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class MsgBoxUI : public engine::Cloneable<MsgBoxUI> {
+ public:
+  int32_t _nType = 0;  // set by the opener before this box starts
+  engine::Ref<engine::Button> _BtnButtonClose;
+  engine::Ref<engine::Button> _BtnAd;
+  engine::Ref<engine::Text> _TextTitle;
+  engine::Ref<engine::Text> _TextContext;
+  engine::Ref<engine::GameObject> _ObjInfo;
+
+  void Start() override;
+  void RemapReferences(const engine::ReferenceMap& m) override;
+
+  void MsgBoxSetType();
+
+ private:
+  void OnCloseButton();
+  // The fixed titles and bodies are Chinese in every locale, so they are drawn with a Chinese font.
+  void SetFixedTitle(const char* title);
+};

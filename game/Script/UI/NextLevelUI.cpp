@@ -1,0 +1,35 @@
+#include "Script/UI/NextLevelUI.h"
+
+#include <string>
+
+#include "Script/GameManager.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/ChildLookup.h"
+#include "Script/UI/NewTable.h"
+#include "engine/Scene.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
+
+void NextLevelUI::Start() {
+  const GameManager& gm = RequireGameManager();
+  const engine::GameObject& root = gameObject();
+  _ImageStar = FindInChildren<engine::Image>(root, "ImageStar");
+  _ObjStarInfo = root.FindChild("StarInfo");
+  if (!_ObjStarInfo) LogMissingChild(root, "StarInfo");
+  _TextTitle = FindInChildren<engine::Text>(root, "TextTitle");
+
+  // A missing part of the template is logged above; the rest of the screen still works.
+  if (_TextTitle) _TextTitle->SetText(NewTableText("Level") + " " + std::to_string(gm._nCurrentLevel));
+  if (_ImageStar && _ObjStarInfo) {
+    for (int i = 0; i < gm._nTip; ++i) {
+      engine::GameObject* star = engine::Instantiate(_ImageStar->gameObject());
+      star->SetParent(_ObjStarInfo.Get(), true);
+    }
+  }
+
+  _BtnNextLevel = FindInChildren<engine::Button>(root, "Bottom/ButtonNextLevel");
+  if (_BtnNextLevel) _BtnNextLevel->onClick.AddListener([] { RequireGameManager().NextLevel(); });
+  _BtnReplay = FindInChildren<engine::Button>(root, "Bottom/ButtonReplay");
+  if (_BtnReplay) _BtnReplay->onClick.AddListener([] { RequireGameManager().ReplayLevel(); });
+}

@@ -1,0 +1,25 @@
+#include "Script/UI/StarInfoUI.h"
+
+#include <string>
+
+#include "Script/GameManager.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/ChildLookup.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Text.h"
+
+void StarInfoUI::Start() {
+  _TextStarInfo = FindInChildren<engine::Text>(gameObject(), "ImageBg/TextStarInfo");
+  if (_TextStarInfo) SetStartInfo();
+  _BtnAddStar = FindInChildren<engine::Button>(gameObject(), "ButtonAddStar");
+  if (_BtnAddStar) _BtnAddStar->onClick.AddListener([] { engine::Log::Info("增加星星！！！！！！"); });
+}
+
+void StarInfoUI::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(_TextStarInfo);
+  m.Remap(_BtnAddStar);
+}
+
+void StarInfoUI::SetStartInfo() { _TextStarInfo->SetText(std::to_string(RequireGameManager()._nLevelStar)); }

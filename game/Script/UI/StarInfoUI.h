@@ -1,0 +1,22 @@
+// The star panel: the star balance and an add-star button that only logs.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class StarInfoUI : public engine::Cloneable<StarInfoUI> {
+ public:
+  engine::Ref<engine::Text> _TextStarInfo;
+  engine::Ref<engine::Button> _BtnAddStar;
+
+  void Start() override;
+  void RemapReferences(const engine::ReferenceMap& m) override;
+
+  // Shows the current star balance.
+  void SetStartInfo();
+};
