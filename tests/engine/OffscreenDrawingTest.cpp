@@ -141,6 +141,7 @@ TEST(OffscreenSurface, AnUndecodableSpriteIsReportedOnceAndDrawsNothing) {
   }
   EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "Cannot load the sprite \"Image/broken\""));
+  EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "not an SVG picture"));
   EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "Cannot load the sprite \"Image/cut\""));
 
   const std::string file = dir.File("white.png");

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@ SdlLibraries::~SdlLibraries() {
   if (--g_users > 0) return;
   IMG_Quit();
   TTF_Quit();
+  FcFini();  // fontconfig's caches, which leak checkers would otherwise report
 }
 
 }  // namespace engine::sdl

@@ -3,15 +3,25 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <memory>
+#include <string_view>
 
 namespace engine::sdl {
 
 SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height) {
   if (!sprite.vector) return SurfacePtr(IMG_Load(sprite.file.c_str()));
-  SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb");
-  if (!file) return nullptr;
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, height));
-  SDL_RWclose(file);
+  size_t size = 0;
+  const std::unique_ptr<char, decltype(&SDL_free)> data(static_cast<char*>(SDL_LoadFile(sprite.file.c_str(), &size)), SDL_free);
+  if (!data) return nullptr;
+  // SDL_image loses memory on a document without an <svg> element; such a file is no picture.
+  if (std::string_view(data.get(), size).find("<svg") == std::string_view::npos) {
+    IMG_SetError("not an SVG picture");
+    return nullptr;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(data.get(), static_cast<int>(size));
+  if (!memory) return nullptr;
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(memory, width, height));
+  SDL_RWclose(memory);
   return surface;
 }
 
