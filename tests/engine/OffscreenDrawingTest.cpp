@@ -40,7 +40,12 @@ class OffscreenDrawingTest : public ::testing::Test {
     dir.Write("assets/Image/blue.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><rect width=\"64\" height=\"64\" "
               "fill=\"#0000ff\"/></svg>");
+    // A frame 24 source pixels wide around a blue centre.
+    dir.Write("assets/Image/frame.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"96\"><rect width=\"96\" height=\"96\" "
+              "fill=\"#ff0000\"/><rect x=\"24\" y=\"24\" width=\"48\" height=\"48\" fill=\"#0000ff\"/></svg>");
     engine::Resources::SetRoots(dir.File("user"), dir.File("assets"));
+    engine::Resources::SetSpriteBorder("Image/frame", 24, 24, 24, 24);
     engine::Ui::Install(engine);
   }
   ~OffscreenDrawingTest() override {
@@ -55,6 +60,9 @@ class OffscreenDrawingTest : public ::testing::Test {
       Place(canvas, "Red", {-500, 0}, {400, 200})->AddComponent<engine::Image>()->SetColor(kRed);
       auto* blue = Place(canvas, "Blue", {-500, -300}, {128, 128})->AddComponent<engine::Image>();
       blue->SetSprite(engine::Resources::LoadSprite("Image/blue"));
+      auto* frame = Place(canvas, "Frame", {400, -300}, {400, 200})->AddComponent<engine::Image>();
+      frame->SetSprite(engine::Resources::LoadSprite("Image/frame"));
+      frame->type = engine::ImageType::Sliced;
       GameObject* panel = Place(canvas, "Panel", {400, 0}, {800, 200});
       panel->AddComponent<engine::Image>()->SetColor(Color::White());
       GameObject* label = Place(panel, "Label", {0, 0}, {800, 200});
@@ -89,13 +97,19 @@ TEST_F(OffscreenDrawingTest, DrawsImagesAndTextWhereTheLayoutPutsThem) {
   ASSERT_EQ(image.width, 1920);
   ASSERT_EQ(image.height, 1080);
 
-  // Red 260..660 × 440..640, the blue sprite 396..524 × 176..304, the panel 960..1760 × 440..640.
+  // Red 260..660 × 440..640, the blue sprite 396..524 × 176..304, the panel 960..1760 × 440..640,
+  // the nine-sliced frame 1160..1560 × 140..340 with its 24-pixel border kept.
   const Color red = image.At(460, 540);
   EXPECT_NEAR(red.r, kRed.r, 0.01f);
   EXPECT_NEAR(red.g, kRed.g, 0.01f);
   const Color blue = image.At(460, 240);
   EXPECT_NEAR(blue.b, 1.0f, 0.02f);
   EXPECT_NEAR(blue.r, 0.0f, 0.02f);
+  for (const auto [x, y] : {std::pair{1170, 240}, {1550, 240}, {1360, 150}, {1360, 330}}) {
+    EXPECT_NEAR(image.At(x, y).r, 1.0f, 0.02f) << x << "," << y;  // the border, on all four sides
+  }
+  EXPECT_NEAR(image.At(1190, 240).b, 1.0f, 0.02f);  // 30 px in: the centre, not a stretched border
+  EXPECT_NEAR(image.At(1360, 240).b, 1.0f, 0.02f);
   const Color background = image.At(100, 1000);
   EXPECT_NEAR(background.r, engine::Canvas().clearColor.r, 0.01f);
   EXPECT_NEAR(image.At(965, 445).r, 1.0f, 0.01f);  // the panel's corner, clear of the text
