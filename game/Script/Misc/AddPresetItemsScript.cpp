@@ -1,0 +1,60 @@
+#include "Script/Misc/AddPresetItemsScript.h"
+
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/Misc/Require.h"
+#include "Script/Sort&Filter/SortAndFilterManager.h"
+#include "engine/Time.h"
+#include "engine/Ui/Button.h"
+
+namespace {
+
+// The three obstacle kinds and the player's eight.
+constexpr int32_t kPresetCount = 11;
+// Presets draw their level over [0, 101), their quality over [0, 4).
+constexpr int32_t kPresetLevelEnd = 101;
+constexpr int32_t kPresetQualityEnd = 4;
+
+}  // namespace
+
+void AddPresetItemsScript::Start() {
+  for (int32_t id = 0; id < kPresetCount; ++id) {
+    auto record = std::make_shared<ItemClass>();
+    record->GlobalID = id;
+    record->Level = engine::Random::Range(0, kPresetLevelEnd);
+    record->qualityInt = engine::Random::Range(0, kPresetQualityEnd);
+    ItemClass::SetItemValues(*record);  // the kind's catalogue size, so it lies on the board as listed
+    itemsToAdd->push_back(record);
+  }
+  button = &RequireComponent<engine::Button>(gameObject());
+  engine::Ref<AddPresetItemsScript> self = this;
+  button->onClick.AddListener([self] { self->AddItems(); });
+}
+
+void AddPresetItemsScript::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(button);
+  m.Remap(gridManager);
+  m.Remap(listManager);
+  m.Remap(sortManager);
+}
+
+void AddPresetItemsScript::AddItems() {
+  ItemList& current = *listManager->currentItemList;
+  current.insert(current.end(), itemsToAdd->begin(), itemsToAdd->end());
+  sortManager->SortAndFilterList();
+}
+
+void AddPresetItemsScript::RemoveListButtons() {
+  ItemListManager& list = listManager.Require();
+  list.currentItemList->clear();
+  const auto shown = list.currentButtonList;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) list.RemoveButton(it->Require());
+  // A block held from one of those buttons stays in hand on its own: left selected, storing it
+  // would hand the pooled button back to its pool a second time.
+  gridManager->selectedButton = nullptr;
+}
+
+void AddPresetItemsScript::RemoveGridItems() {
+  // The board clears itself exactly so: blocks back to the list's block pool, slots free and grey.
+  gridManager->RemoveGridItems();
+}
