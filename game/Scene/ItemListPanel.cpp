@@ -9,7 +9,8 @@
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemList/QualityTint.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
-#include "engine/Localization.h"
+#include "Script/UI/LocalizedCaption.h"
+#include "Script/UI/NewTable.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -35,8 +36,6 @@ constexpr float kGap = 8;
 constexpr int kButtonsPerRow = 3;
 constexpr float kCellWidth = (ItemListPanel::kListWidth - (kButtonsPerRow - 1) * kGap) / kButtonsPerRow;
 constexpr float kUnselectedAlpha = 0.5f;
-
-std::string Localized(const char* key) { return engine::LocalizationSettings::GetLocalizedString("NewTable", key); }
 
 float RowTop(int row) { return row * (kControlHeight + kGap); }
 
@@ -67,7 +66,7 @@ engine::Dropdown& AddSortDropdown(engine::GameObject& panel, SortAndFilterManage
   AddImage(arrow, "Image/ui/arrow_down").raycastTarget = false;
   dropdown.listStyle.itemHeight = kControlHeight;
   dropdown.listStyle.panelSprite = engine::Resources::LoadSprite("Image/ui/panel");
-  for (const char* key : kSortCaptions) dropdown.AddOptions({Localized(key)});
+  for (const char* key : kSortCaptions) dropdown.AddOptions({NewTableText(key)});
   dropdown.SetValueWithoutNotify(sortManager.sortTypeInt);
   engine::Ref<SortAndFilterManager> target = &sortManager;
   dropdown.onValueChanged.AddListener([target](int index) { target->OnSortTypeChange(index); });
@@ -82,7 +81,10 @@ void AddCategoryButtons(engine::GameObject& panel, SortAndFilterManager& sortMan
     engine::GameObject& object =
         AddGridCell(panel, "ButtonCategory" + key, 1 + position / kButtonsPerRow, position % kButtonsPerRow);
     object.AddComponent<engine::CanvasGroup>()->SetAlpha(position == 0 ? 1 : kUnselectedAlpha);
-    engine::Button& button = AddCaptionedButton(object, Localized(kCategoryCaptions[position]), nullptr);
+    engine::Text* caption = nullptr;
+    engine::Button& button = AddCaptionedButton(object, NewTableText(kCategoryCaptions[position]), &caption);
+    // A fixed caption: fetched again when the player picks another language.
+    caption->gameObject().AddComponent<LocalizedCaption>()->key = kCategoryCaptions[position];
     button.onClick.AddListener([target, position] { target->ClassFilterChange(position); });
     sortManager.categoryButtons.emplace_back(&object);
     out.categoryButtons.emplace_back(&button);
@@ -94,7 +96,7 @@ void AddCategoryButtons(engine::GameObject& panel, SortAndFilterManager& sortMan
 engine::Button& AddQualityButton(engine::GameObject& panel, SortAndFilterManager& sortManager) {
   engine::GameObject& object = AddGridCell(panel, "ButtonQuality", 2, 2);
   engine::Text* caption = nullptr;
-  engine::Button& button = AddCaptionedButton(object, Localized(kQualityStartCaption), &caption);
+  engine::Button& button = AddCaptionedButton(object, NewTableText(kQualityStartCaption), &caption);
   sortManager.qualityButtonImage = object.GetComponent<engine::Image>();
   sortManager.qualityButtonImage->SetColor(*QualityTint(0));
   sortManager.qualityButtonText = caption;

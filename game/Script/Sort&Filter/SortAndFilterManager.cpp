@@ -8,7 +8,7 @@
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemList/QualityTint.h"
 #include "Script/Misc/Require.h"
-#include "engine/Localization.h"
+#include "Script/UI/NewTable.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
@@ -116,7 +116,7 @@ void SortAndFilterManager::QualityButtonClick() {
   if (qualityFilterInt >= 0 && qualityFilterInt < static_cast<int32_t>(kQualityCaptions.size())) {
     qualityFilterInt = (qualityFilterInt + 1) % static_cast<int32_t>(kQualityCaptions.size());
     qualityButtonText->SetText(
-        engine::LocalizationSettings::GetLocalizedString("NewTable", kQualityCaptions[qualityFilterInt]));
+        NewTableText(kQualityCaptions[qualityFilterInt]));
   }
   if (auto tint = QualityTint(qualityFilterInt)) qualityButtonImage->SetColor(*tint);
   FilterList(sortedList);

@@ -1,0 +1,244 @@
+#include "Script/GameManager.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/FaceUI.h"
+#include "Script/UI/GameToolUI.h"
+#include "Script/UI/GuideUI.h"
+#include "Script/UI/MainUI.h"
+#include "Script/UI/MsgBoxUI.h"
+#include "Script/UI/NextLevelUI.h"
+#include "Script/UI/SettingUI.h"
+#include "Script/UI/StarInfoUI.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
+
+GameManager* GameManager::ins = nullptr;
+
+namespace {
+
+constexpr int32_t kLevelReward = 3;
+constexpr int32_t kTipsPerLevel = 8;  // the board gives no tip after its eighth in a level
+constexpr int32_t kMsgStarsUsedUp = 0;
+constexpr int32_t kMsgAllLevelsDone = 2;
+constexpr int32_t kMsgMoreLevelsComing = 3;
+constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
+
+constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
+                                     "msgBoxType"};
+
+InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
+
+}  // namespace
+
+void GameManager::Awake() {
+  _nCurrentLevel = engine::PlayerPrefs::GetInt("CurrentLevel", 1);
+  _nLevelStar = engine::PlayerPrefs::GetInt("LevelStar", 99);
+  if (_nLevelStar < 0) {
+    _nLevelStar = 0;
+    engine::PlayerPrefs::SetInt("LevelStar", 0);
+  }
+  ins = this;
+  _Canvas = engine::GameObject::Find("Canvas");
+  RegisterStateDump();
+}
+
+void GameManager::OnDestroy() {
+  if (ins == this) ins = nullptr;
+  for (const char* key : kDumpKeys) engine::StateDump::Unregister(key);
+}
+
+// --- screens
+
+template <class Screen>
+bool GameManager::OpenScreen(engine::Ref<Screen>& field, std::string_view templatePath) {
+  if (field) return false;
+  engine::GameObject* screenTemplate = engine::Resources::LoadTemplate(templatePath);
+  if (!screenTemplate) {
+    engine::Log::Error("Screen template not found: " + std::string(templatePath));
+    return false;
+  }
+  engine::GameObject* screen = engine::Instantiate(*screenTemplate, &*_Canvas);
+  field = &RequireComponent<Screen>(*screen);
+  return true;
+}
+
+template <class Screen>
+void GameManager::CloseScreen(engine::Ref<Screen>& field) {
+  if (!field) return;
+  engine::Destroy(&field->gameObject());
+  field = nullptr;
+}
+
+void GameManager::OpenMsgBoxUI(int32_t nType) {
+  // The box reads its type in its own Start, which runs after Instantiate has returned.
+  if (OpenScreen(_MsgBoxUI, "UI/MsgBoxUI")) _MsgBoxUI->_nType = nType;
+}
+void GameManager::CloseMsgBoxUI() { CloseScreen(_MsgBoxUI); }
+void GameManager::OpenGuideUI() { OpenScreen(_GuideUI, "UI/GuideUI"); }
+void GameManager::CloseGuideUI() { CloseScreen(_GuideUI); }
+void GameManager::OpenGameToolUI() { OpenScreen(_GameToolUI, "UI/GameToolUI"); }
+void GameManager::CloseGameToolUI() { CloseScreen(_GameToolUI); }
+void GameManager::OpenFaceUI() { OpenScreen(_FaceUI, "UI/FaceUI"); }
+void GameManager::CloseFaceUI() { CloseScreen(_FaceUI); }
+void GameManager::OpenSettingUI() { OpenScreen(_SettingUI, "UI/SettingUI"); }
+void GameManager::CloseSettingUI() { CloseScreen(_SettingUI); }
+void GameManager::OpenNextLevelUI() { OpenScreen(_NextLevelUI, "UI/NextLevelUI"); }
+void GameManager::CloseNextLevelUI() { CloseScreen(_NextLevelUI); }
+
+// --- game flow
+
+void GameManager::StoreAndShowStars() {
+  engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
+  _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
+}
+
+void GameManager::SetBg() {
+  const std::string path = "Image/bg/bg" + std::to_string(engine::PlayerPrefs::GetInt("GameBg", 0));
+  engine::Sprite background = engine::Resources::LoadSprite(path);
+  if (!background) engine::Log::Warning("Background not found: " + path);
+  _MainUI->_ImageBg->SetSprite(background);
+  _ImageGameBg->SetSprite(background);
+}
+
+void GameManager::ChangeGameBg(int32_t index) {
+  engine::PlayerPrefs::SetInt("GameBg", index);
+  SetBg();
+}
+
+void GameManager::PlayGame() {
+  if (_nCurrentLevel >= kLevelLimit) {
+    OpenMsgBoxUI(kMsgAllLevelsDone);
+    return;
+  }
+  SetBg();
+  if (_nLevelStar < 0) {
+    engine::Log::Info(kStarsUsedUpLine);
+    _nLevelStar = 0;
+    OpenMsgBoxUI(kMsgStarsUsedUp);
+    return;
+  }
+  if (_nCurrentLevel == 1) OpenGuideUI();
+  StoreAndShowStars();
+  _MainUI->gameObject().SetActive(false);
+  OpenGameToolUI();
+}
+
+void GameManager::ExitGameToMainUI() {
+  _MainUI->gameObject().SetActive(true);
+  _MainUI->SetShowLevel();
+  CloseGameToolUI();
+}
+
+void GameManager::NextLevel() {
+  if (_nCurrentLevel >= kLastLevel) {
+    OpenMsgBoxUI(kMsgMoreLevelsComing);
+    return;
+  }
+  _nLevelStar += _nTip;
+  engine::Log::Info("_nTip = " + std::to_string(_nTip) + "_nLevelStar = " + std::to_string(_nLevelStar));
+  engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
+  if (_nLevelStar < 0) {
+    _nLevelStar = 0;
+    engine::PlayerPrefs::SetInt("LevelStar", 0);
+    OpenMsgBoxUI(kMsgStarsUsedUp);
+    engine::Log::Info(kStarsUsedUpLine);
+    return;
+  }
+  _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
+  CloseNextLevelUI();
+  // A level file that fails to load throws here, and nothing below runs.
+  Board().NextLevel();
+  engine::PlayerPrefs::Save();
+  if (_GameToolUI) _GameToolUI->SetGameToolLevel();
+  _nTip = kLevelReward;
+  engine::Log::Info("重置 _nTip = " + std::to_string(_nTip));
+}
+
+void GameManager::ReplayLevel() {
+  engine::Log::Info("重玩本关");
+  CloseNextLevelUI();
+  InvenGridManager& board = Board();
+  board._nCurrentTip = 0;
+  board.Replay();
+}
+
+void GameManager::NextTip() {
+  InvenGridManager& board = Board();
+  // After the last tip the board only logs its refusal; charging a star for that would take
+  // the player's star for nothing.
+  if (board._nCurrentTip >= kTipsPerLevel) {
+    board.NextTip();
+    return;
+  }
+  --_nLevelStar;
+  if (_nLevelStar < 0) {
+    _nLevelStar = 0;
+    engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
+    OpenMsgBoxUI(kMsgStarsUsedUp);
+    engine::Log::Info(kStarsUsedUpLine);
+    return;
+  }
+  StoreAndShowStars();
+  board.NextTip();
+  engine::PlayerPrefs::Save();
+}
+
+void GameManager::NextStep() { Board().NextStep(); }
+
+void GameManager::AddStar(int32_t nNum) {
+  _nLevelStar += nNum;
+  StoreAndShowStars();
+}
+
+bool GameManager::CheckAllLevel() {
+  if (_nCurrentLevel >= kLevelLimit) {
+    OpenMsgBoxUI(kMsgAllLevelsDone);
+    return false;
+  }
+  return true;
+}
+
+// --- state dump
+
+void GameManager::RegisterStateDump() {
+  using nlohmann::json;
+  engine::StateDump::Register("level", [this] { return json(_nCurrentLevel); });
+  engine::StateDump::Register("stars", [this] { return json(_nLevelStar); });
+  engine::StateDump::Register("levelReward", [this] { return json(_nTip); });
+  engine::StateDump::Register("tipsTaken", [] {
+    const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+    return board ? json(board->_nCurrentTip) : json(nullptr);
+  });
+  engine::StateDump::Register("step", [] {
+    const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+    return board ? json(board->_nStep) : json(nullptr);
+  });
+  engine::StateDump::Register("locale", [] {
+    const engine::Locale* locale = engine::LocalizationSettings::SelectedLocale();
+    return locale ? json(locale->name) : json(nullptr);
+  });
+  engine::StateDump::Register("screens", [this] {
+    json shown = json::array();
+    if (_MainUI && _MainUI->gameObject().activeInHierarchy()) shown.push_back("MainUI");
+    if (_GameToolUI) shown.push_back("GameToolUI");
+    if (_NextLevelUI) shown.push_back("NextLevelUI");
+    if (_MsgBoxUI) shown.push_back("MsgBoxUI");
+    if (_GuideUI) shown.push_back("GuideUI");
+    if (_FaceUI) shown.push_back("FaceUI");
+    if (_SettingUI) shown.push_back("SettingUI");
+    return shown;
+  });
+  engine::StateDump::Register("msgBoxType", [this] { return _MsgBoxUI ? json(_MsgBoxUI->_nType) : json(nullptr); });
+}

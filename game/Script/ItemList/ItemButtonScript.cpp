@@ -1,0 +1,148 @@
+#include "Script/ItemList/ItemButtonScript.h"
+
+#include <string>
+
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemList/QualityTint.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/GuideUI.h"
+#include "Script/UI/NewTable.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/Text.h"
+
+engine::Ref<InvenGridManager> ItemButtonScript::invenManager;
+
+namespace {
+
+// The tutorial's step in which the player drags the turned block: no more turning then.
+constexpr int32_t kGuideStepNoRotation = 2;
+// A button is a quarter as tall as the list is wide.
+constexpr float kButtonHeightPerListWidth = 0.25f;
+constexpr float kHeldButtonAlpha = 0.5f;
+
+// Labels show the record's English data strings through the string table, whose keys are those
+// strings (its English entries read the same). No text stays no text.
+std::string Localized(const std::string& key) { return key.empty() ? key : NewTableText(key); }
+
+}  // namespace
+
+void ItemButtonScript::Start() {
+  SetColorAndSize();
+  engine::GameObject* rotation = gameObject().FindChild("ButtonRotation");
+  if (!rotation) return;
+  auto* button = rotation->GetComponent<engine::Button>();
+  if (!button) return;
+  _BtnRotation = button;
+  button->onClick.AddListener([this] {
+    engine::Log::Info(item->TypeName);
+    RotateItem();
+  });
+}
+
+void ItemButtonScript::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(nameText);
+  m.Remap(iconImage);
+  m.Remap(LvlText);
+  m.Remap(QualityText);
+  m.Remap(QualityColor);
+  m.Remap(_BtnRotation);
+}
+
+void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager) {
+  listManager = &passedListManager;
+  item = passedItem;
+  ItemClass::SetItemValues(*passedItem);  // back to the catalogue's orientation
+  nameText->SetText(Localized(item->TypeName));
+  LvlText->SetText(Localized("Lvl: ") + std::to_string(item->Level));
+  QualityText->SetText(Localized(item->GetQualityStr()));
+  const engine::GameObject& list = Require(gameObject().parent(), "the item button's list panel");
+  RequireComponent<engine::LayoutElement>(gameObject())
+      .SetPreferredHeight(kButtonHeightPerListWidth * list.transform().size().x);
+  iconImage->SetSprite(item->Icon);
+  itemEquipPool = passedListManager.itemEquipPool;
+  if (auto tint = QualityTint(item->qualityInt)) QualityColor->SetColor(*tint);
+  SetColorAndSize();
+}
+
+void ItemButtonScript::SetColorAndSize() {
+  iconImage->transform().SetSize({static_cast<float>(kIconUnitsPerSlot * item->Size.x),
+                                  static_cast<float>(kIconUnitsPerSlot * item->Size.y)});
+  if (auto tint = ItemScript::CategoryTint(item->CategoryID)) iconImage->SetColor(*tint);
+}
+
+void ItemButtonScript::RotateItem() {
+  const GameManager& game = RequireGameManager();
+  if (game._GuideUI && game._GuideUI->_nCurrenGuideStep == kGuideStepNoRotation) {
+    engine::Log::Info("引导第三步骤禁止旋转！！！");
+    return;
+  }
+  if (_RotateItemButtonScript) {
+    _RotateItemButtonScript();
+    engine::Log::Info("RotateItem - " + gameObject().name);
+  }
+  IntVector2::Swap(item->Size);
+  // The picture is not turned: its sprite is drawn into the exchanged rectangle.
+  engine::RectTransform& picture = iconImage->transform();
+  const engine::Vector2 size = picture.size();
+  picture.SetSize({size.y, size.x});
+}
+
+void ItemButtonScript::PointerDown() {
+  if (!ItemScript::selectedItem) SpawnStoredItem();
+  listManager->AddSelectedItemToList();
+  InvenGridManager& board = *invenManager;
+  if (ItemScript::selectedItem && !(board.selectedButton == &gameObject())) {
+    // Another button's block is in hand: that button shows again and this one's block is taken.
+    RequireComponent<engine::CanvasGroup>(*board.selectedButton).SetAlpha(1);
+    board.selectedButton = nullptr;
+    listManager->itemEquipPool->ReturnObject(*ItemScript::selectedItem);
+    SpawnStoredItem();
+  }
+}
+
+void ItemButtonScript::SpawnStoredItem() {
+  engine::GameObject& block = itemEquipPool->GetObject();
+  RequireComponent<ItemScript>(block).SetItemObject(item);
+  ItemScript::SetSelectedItem(block);
+  invenManager->selectedButton = &gameObject();
+  RequireComponent<engine::CanvasGroup>(gameObject()).SetAlpha(kHeldButtonAlpha);
+}
+
+// The release that ends a drag arrives before the drag's end, so it finds isDrag set.
+void ItemButtonScript::OnPointerUp(engine::PointerEventData&) {
+  if (!isDrag) RotateItem();
+}
+
+// A new drag waits for its own end: the count of an earlier drag must not clear isDrag while
+// this one is still held, or its release would turn the block.
+void ItemButtonScript::OnBeginDrag(engine::PointerEventData&) {
+  isDrag = true;
+  isDragEnd = false;
+  PointerDown();
+}
+
+void ItemButtonScript::OnDrag(engine::PointerEventData&) {}
+
+// Every drag end opens the same settling window: the count starts again from zero.
+void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
+  isDragEnd = true;
+  _nRotationTime = 0;
+}
+
+void ItemButtonScript::FixedUpdate() {
+  if (!isDragEnd) return;
+  _nRotationTime += engine::Time::fixedDeltaTime;
+  if (_nRotationTime > kDragSettleSeconds) {
+    isDrag = false;
+    isDragEnd = false;
+  }
+}
