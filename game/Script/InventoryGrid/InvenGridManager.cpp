@@ -22,7 +22,6 @@
 namespace {
 
 // Level 1 lays out everything but the tutorial's block; every other level gives three blocks.
-constexpr int32_t kTutorialLevel = 1;
 constexpr int32_t kTutorialStartCount = 10;
 constexpr int32_t kStartCount = 3;
 
@@ -42,7 +41,7 @@ ItemRef ParseLevelRow(const std::vector<std::string>& row) {
 }  // namespace
 
 void InvenGridManager::Start() {
-  checkState = 2;
+  checkState = kAreaRefused;
   _bIsEditorMode = false;
   _TogEditor->onValueChanged.AddListener([this](bool isOn) { OnTogEditorChanged(isOn); });
   ItemButtonScript::invenManager = this;

@@ -25,6 +25,13 @@ class SlotScript;
 
 class InvenGridManager : public engine::Cloneable<InvenGridManager> {
  public:
+  // Results of the slot test, kept in checkState.
+  static constexpr int32_t kAreaFree = 0;
+  static constexpr int32_t kAreaOverOneBlock = 1;  // exactly one stored block under it: the swap candidate
+  static constexpr int32_t kAreaRefused = 2;
+  // The tutorial's level: ten start blocks, and the tutorial's last step when it is solved.
+  static constexpr int32_t kTutorialLevel = 1;
+
   engine::Ref<engine::Toggle> _TogEditor;
   bool _bIsEditorMode = false;
   SlotGrid slotGrid;
@@ -38,7 +45,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   std::map<int32_t, engine::Ref<engine::GameObject>> _DicSave;
   IntVector2 totalOffset;
   IntVector2 checkSize, checkStartPos, otherItemPos, otherItemSize;
-  int32_t checkState = 2;
+  int32_t checkState = kAreaRefused;
   bool isOverEdge = false;
   ItemList _itemList;  // the level file's blocks in solution order
   int32_t _nStep = 0;

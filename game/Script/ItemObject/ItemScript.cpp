@@ -16,7 +16,6 @@ namespace {
 // Neighbouring blocks keep this much of a gap between them.
 constexpr float kBlockGap = 5;
 // The tutorial's block is drawn above the tutorial screen while it is being placed.
-constexpr int32_t kTutorialLevel = 1;
 constexpr int32_t kTutorialBlockID = 10;
 constexpr int kTutorialBlockSortingOrder = 11;
 
@@ -64,7 +63,7 @@ void ItemScript::SetSelectedItem(engine::GameObject& obj) {
   isDragging = true;
   obj.SetParent(&RequireWithTag("DragParent"), true);
   obj.transform().SetLocalScale({1, 1, 1});
-  if (RequireGameManager()._nCurrentLevel == kTutorialLevel && record.GlobalID == kTutorialBlockID) {
+  if (RequireGameManager()._nCurrentLevel == InvenGridManager::kTutorialLevel && record.GlobalID == kTutorialBlockID) {
     auto* layer = obj.GetComponent<engine::SortingLayer>();
     if (!layer) layer = obj.AddComponent<engine::SortingLayer>();
     layer->SetOverrideSorting(true);

@@ -1,0 +1,55 @@
+#include "Scene/BoardPanel.h"
+
+#include "Scene/BlockTemplate.h"
+#include "Scene/BoardStateDump.h"
+#include "Scene/SlotTemplate.h"
+#include "Scene/UiParts.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/InvenGridScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
+#include "engine/Resources.h"
+#include "engine/Ui/CanvasGroup.h"
+
+void RegisterBoardTemplates() {
+  RegisterSlotTemplate();
+  RegisterBlockTemplate();
+}
+
+BoardPanel BuildBoardPanel(engine::GameObject& canvas, engine::GameObject& boardArea) {
+  BoardPanel parts;
+
+  // Slot positions and stored blocks are measured from the panel's lower left corner.
+  engine::GameObject& panel = AddPlacedChild(boardArea, "InvenPanel", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
+  panel.tag = "InvenPanel";
+  AddImage(panel, "Image/ui/panel");
+  auto& grid = *panel.AddComponent<InvenGridScript>();
+  grid.slotPrefab = &Require(engine::Resources::LoadTemplate(kSlotTemplatePath), "the slot template");
+  grid.gridSize = IntVector2(BoardPanel::kGridColumns, BoardPanel::kGridRows);
+  grid.slotSize = BoardPanel::kSlotSize;
+  grid.edgePadding = BoardPanel::kEdgePadding;
+  auto& board = *panel.AddComponent<InvenGridManager>();
+
+  // A later sibling of the panel, so stored blocks are drawn above the slots the panel creates.
+  engine::GameObject& dropParent = AddFilledChild(boardArea, "DropParent");
+  dropParent.tag = "DropParent";
+
+  engine::GameObject& poolObject = AddFilledChild(canvas, "BlockPool");
+  auto& pool = *poolObject.AddComponent<ObjectPoolScript>();
+  pool.prefab = &Require(engine::Resources::LoadTemplate(kBlockTemplatePath), "the block template");
+
+  engine::GameObject& dragParent = AddFilledChild(canvas, "DragParent");
+  dragParent.tag = "DragParent";
+  dragParent.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+
+  board.dropParent = dropParent;
+  board.itemEquipPool = pool;
+  RegisterBoardStateDump(board);
+
+  parts.invenPanel = panel;
+  parts.board = board;
+  parts.dropParent = dropParent;
+  parts.dragParent = dragParent;
+  parts.blockPool = pool;
+  return parts;
+}

@@ -1,0 +1,143 @@
+// Tips and auto steps: solution blocks laid out for the player, their buttons taken off the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/SlotScript.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
+#include "game/BoardTestSupport.h"
+#include "support/BoardFixture.h"
+
+namespace {
+
+using testsupport::BoardFixture;
+using testsupport::BoardSceneOptions;
+using IDs = std::vector<int32_t>;
+
+bool ListHoldsKind(const BoardFixture& f, int32_t id) {
+  const ItemList& items = *f.list().currentItemList;
+  return std::any_of(items.begin(), items.end(), [id](const ItemRef& r) { return r->GlobalID == id; });
+}
+
+TEST(Tips, ATipReplaysTheLevelWithOneMoreSolutionBlockPerTipTaken) {
+  BoardFixture f(testsupport::AtLevel(5));
+  f.HoldFromList(3);
+  f.DropAt({0, 3}, 3);
+  ASSERT_EQ(f.StoredBlockCount(), 4);
+
+  f.board().NextTip();
+  f.runtime().Step();
+  EXPECT_EQ(f.board()._nCurrentTip, 1);
+  EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 10}));  // the player's block is gone
+  EXPECT_EQ(f.board()._nStep, 3);
+  EXPECT_EQ(f.ListButton(10), nullptr);
+  EXPECT_FALSE(ListHoldsKind(f, 10));
+  EXPECT_NE(f.ListButton(3), nullptr);
+  EXPECT_FALSE(f.board().selectedButton);
+  EXPECT_TRUE(f.log().Contains("Tip = 1"));
+  EXPECT_TRUE(f.log().Contains("10"));
+
+  f.board().NextTip();
+  f.board().NextTip();
+  f.runtime().Step();
+  EXPECT_EQ(f.board()._nCurrentTip, 3);
+  EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 10, 8, 9}));
+  EXPECT_EQ(f.list().currentButtonList.size(), 5u);
+  EXPECT_FALSE(f.game()._NextLevelUI);
+}
+
+TEST(Tips, AfterTheEighthTipAFurtherOneChangesNothing) {
+  BoardFixture f(testsupport::AtLevel(5));
+  f.board()._nCurrentTip = 8;
+  f.board().NextTip();
+  EXPECT_TRUE(f.log().Contains("结束提示！！！"));
+  EXPECT_EQ(f.board()._nCurrentTip, 8);
+  EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2}));
+}
+
+TEST(Tips, ATipThatCompletesTheGridOpensTheLevelCompleteScreenAndResetsTheCounters) {
+  BoardFixture f(testsupport::AtLevel(5));
+  f.board()._nCurrentTip = 7;
+  f.board().NextTip();
+  EXPECT_TRUE(f.board().CheckWin());
+  EXPECT_TRUE(f.game()._NextLevelUI);
+  EXPECT_EQ(f.board()._nCurrentTip, 0);
+  EXPECT_EQ(f.board()._nStep, 0);
+}
+
+TEST(Tips, OnLevelOneATipLaysTheStartRowsAgainOverTheOldObjects) {
+  BoardFixture f(testsupport::AtLevel(1));
+  const engine::Ref<engine::GameObject> before = f.Slot({1, 5}).storedItemObject;  // row 3: the Waffle
+  f.board().NextTip();
+  f.runtime().Step();
+  EXPECT_EQ(f.StoredBlockCount(), 11);
+  EXPECT_NE(f.Slot({1, 5}).storedItemObject.Get(), before.Get());
+  EXPECT_EQ(before->parent(), &f.dropParent());
+}
+
+TEST(Steps, AStepLaysTheNextRowAndDropsItsButtonButNotItsRecord) {
+  BoardFixture f;
+  f.board().NextStep();
+  f.runtime().Step();
+  EXPECT_EQ(f.board()._nStep, 4);
+  EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 10}));
+  EXPECT_EQ(f.ListButton(10), nullptr);
+  EXPECT_EQ(f.list().currentButtonList.size(), 7u);
+  EXPECT_TRUE(ListHoldsKind(f, 10));
+  EXPECT_TRUE(f.log().Contains("3"));
+  EXPECT_FALSE(f.game()._NextLevelUI);
+}
+
+TEST(Steps, StepsStopAfterRowTen) {
+  BoardFixture f;
+  f.board()._nStep = 10;
+  f.board().NextStep();
+  EXPECT_EQ(f.board()._nStep, 11);
+  EXPECT_EQ(f.StoredIDs().back(), 3);
+
+  f.board().NextStep();
+  EXPECT_TRUE(f.log().Contains("当前关卡完成所有步骤！！！"));
+  EXPECT_EQ(f.board()._nStep, 11);
+  EXPECT_EQ(f.StoredBlockCount(), 4);
+}
+
+TEST(Steps, AStepOntoStoredSlotsTakesThemOverAndTheEarlierBlockStays) {
+  BoardFixture f;
+  const engine::Ref<engine::GameObject> before = f.Slot({6, 0}).storedItemObject;
+  f.board()._nStep = 0;
+  f.board().NextStep();
+  EXPECT_NE(f.Slot({6, 0}).storedItemObject.Get(), before.Get());
+  EXPECT_EQ(before->parent(), &f.dropParent());
+  EXPECT_EQ(f.StoredBlockCount(), 4);
+}
+
+TEST(Steps, OfTwoButtonsOfOneKindOnlyTheFirstGoes) {
+  BoardFixture f;
+  auto second = std::make_shared<ItemClass>();
+  second->GlobalID = 10;
+  f.list().startItemList->push_back(second);
+  f.list().AddToList();
+  ASSERT_EQ(f.list().currentButtonList.size(), 9u);
+
+  f.board().NextStep();
+  f.runtime().Step();
+  engine::GameObject* remaining = f.ListButton(10);
+  ASSERT_NE(remaining, nullptr);
+  EXPECT_EQ(RequireComponent<ItemButtonScript>(*remaining).item, second);
+}
+
+TEST(Steps, AMissingRowStopsTheStepWithoutTakingABlock) {
+  BoardFixture f(boardtest::WithLevelFile(2, "0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n"));
+  EXPECT_THROW(f.board().NextStep(), std::out_of_range);
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_EQ(f.StoredBlockCount(), 3);
+  EXPECT_EQ(f.board()._nStep, 3);
+}
+
+}  // namespace
