@@ -3,12 +3,11 @@
 // and the list's own Start builds the file's buttons.
 #pragma once
 
+#include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/ItemClass.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
-
-class ItemListManager;
 
 class LoadSaveItems : public engine::Cloneable<LoadSaveItems> {
  public:
