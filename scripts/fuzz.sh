@@ -16,6 +16,12 @@ rm -rf "$run"
 mkdir -p "$run"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The harnesses' scratch folders go to memory where there is a tmpfs: the preference store
+# syncs every save to disk, which would otherwise bound the speed of a run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR="$(mktemp -d /dev/shm/inlay-fuzz-XXXXXX)"
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 
 echo "== fuzzing each target for ${seconds}s"
 readers=()

@@ -1,0 +1,93 @@
+// A level file read through the board's level start, on the real board, block pool, catalogue
+// and item list. The input is the file of level 1 (the tutorial, which lays out ten blocks) and
+// of level 2 (three blocks) in turn. Whatever it holds, after the start the board is consistent:
+// each occupied slot names a block on the board whose rectangle covers it, no free slot names a
+// block, every stored block with an area lies inside the grid, and no block is left in hand.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/SlotScript.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "support/BoardFixture.h"
+
+namespace {
+
+using fuzzsupport::Check;
+
+bool Covers(IntVector2 anchor, IntVector2 size, IntVector2 pos) {
+  // 64-bit sums: a level file may put the far corner past the 32-bit range.
+  const auto inside = [](int32_t start, int32_t length, int32_t at) {
+    return at >= start && static_cast<int64_t>(at) < static_cast<int64_t>(start) + length;
+  };
+  return inside(anchor.x, size.x, pos.x) && inside(anchor.y, size.y, pos.y);
+}
+
+void CheckSlots(const testsupport::BoardFixture& fixture) {
+  const InvenGridManager& board = fixture.board();
+  for (int32_t x = 0; x < board.gridSize.x; ++x) {
+    for (int32_t y = 0; y < board.gridSize.y; ++y) {
+      const SlotScript& slot = fixture.Slot({x, y});
+      engine::GameObject* block = slot.storedItemObject.Get();
+      if (!slot.isOccupied) {
+        Check(block == nullptr, "a free slot names a block");
+        continue;
+      }
+      Check(block && block->activeInHierarchy() && block->parent() == &fixture.dropParent(),
+            "an occupied slot names no block on the board");
+      const ItemClass& record = *ItemScript::RecordOf(*block);
+      Check(Covers({record._nSaveX, record._nSaveY}, record.Size, {x, y}), "an occupied slot outside its block");
+    }
+  }
+}
+
+void CheckBlocks(const testsupport::BoardFixture& fixture) {
+  const InvenGridManager& board = fixture.board();
+  const engine::GameObject& drop = fixture.dropParent();
+  for (int i = 0; i < drop.childCount(); ++i) {
+    const ItemClass& record = *ItemScript::RecordOf(*drop.GetChild(i));
+    if (record.Size.x <= 0 || record.Size.y <= 0) continue;
+    const bool inside = record._nSaveX >= 0 && record._nSaveY >= 0 &&
+                        static_cast<int64_t>(record._nSaveX) + record.Size.x <= board.gridSize.x &&
+                        static_cast<int64_t>(record._nSaveY) + record.Size.y <= board.gridSize.y;
+    Check(inside, "a stored block reaches outside the grid");
+  }
+  Check(!ItemScript::selectedItem, "the level start left a block in hand");
+}
+
+// What the board does when a level starts afresh (Replay): clear it, read the file, lay it out.
+void StartLevel(testsupport::BoardFixture& fixture, int32_t level, const std::string& file) {
+  fixture.dataDir().Write("Resources/" + std::to_string(level) + ".csv", file);
+  // Setting the same roots again forgets the cached texts, so the new file is read.
+  engine::Resources::SetRoots(engine::Resources::UserOverlay(), engine::Resources::Bundled());
+  fixture.game()._nCurrentLevel = level;
+  InvenGridManager& board = fixture.board();
+  board._nStep = 0;
+  Check(fuzzsupport::Guarded([&] { board.RemoveGridItems(); }), "the board could not be cleared");
+  fuzzsupport::Guarded([&] {
+    board.SetStartGrid();
+    board.InitGrid();
+  });
+  CheckSlots(fixture);
+  CheckBlocks(fixture);
+  fixture.log().Clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::QuietLog();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static testsupport::BoardFixture fixture;
+  const std::string file(fuzzsupport::AsText(data, size));
+  for (const int32_t level : {1, 2}) StartLevel(fixture, level, file);
+  return 0;
+}
