@@ -15,6 +15,7 @@
 #include "Script/Misc/Require.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Text.h"
 #include "game/BoardTestSupport.h"
 #include "support/BoardFixture.h"
@@ -157,6 +158,24 @@ TEST(BoardGrid, PanelAndSlotsFollowGridSizeSlotSizeAndPadding) {
   EXPECT_EQ(script.gridPos, IntVector2(3, 2));
   EXPECT_EQ(script.text->text(), "3,2");
   EXPECT_EQ(f.board().gridSize, IntVector2(4, 3));
+}
+
+TEST(BoardGrid, TheScenesPanelIsEightByEightSlotsOfOneHundredWithBlocksDrawnAboveIt) {
+  BoardFixture f;
+  const engine::GameObject& panel = f.board().gameObject();
+  EXPECT_EQ(panel.name, "InvenPanel");
+  EXPECT_EQ(panel.tag, "InvenPanel");
+  EXPECT_EQ(panel.transform().pivot(), engine::Vector2(0, 0));
+  EXPECT_EQ(panel.transform().size(), engine::Vector2(825, 825));
+  EXPECT_EQ(panel.childCount(), 64);
+  // Stored blocks come after the slots, the held block after everything on the canvas, and
+  // neither takes the pointer from the sectors beneath.
+  EXPECT_EQ(f.dropParent().parent(), panel.parent());
+  EXPECT_GT(f.dropParent().GetSiblingIndex(), panel.GetSiblingIndex());
+  const engine::GameObject& canvas = *f.dragParent().parent();
+  EXPECT_EQ(f.dragParent().GetSiblingIndex(), canvas.childCount() - 1);
+  EXPECT_FALSE(RequireComponent<engine::CanvasGroup>(f.dragParent()).blocksRaycasts);
+  EXPECT_FALSE(RequireComponent<engine::CanvasGroup>(*f.Slot({6, 0}).storedItemObject).blocksRaycasts);
 }
 
 TEST(BoardWin, CheckWinIsTrueOnlyOnceEverySlotIsOccupiedAndTheStartItselfReportsNothing) {

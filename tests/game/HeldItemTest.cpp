@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Script/GameManager.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
-#include "game/BoardTestSupport.h"
 #include "support/BoardFixture.h"
 
 namespace {

@@ -12,7 +12,6 @@
 namespace {
 
 using testsupport::BoardFixture;
-using testsupport::BoardSceneOptions;
 
 TEST(LevelComplete, TheDropThatFillsLevelThreeOpensTheLevelCompleteScreen) {
   BoardFixture f(testsupport::AtLevel(3));

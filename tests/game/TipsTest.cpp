@@ -17,7 +17,6 @@
 namespace {
 
 using testsupport::BoardFixture;
-using testsupport::BoardSceneOptions;
 using IDs = std::vector<int32_t>;
 
 bool ListHoldsKind(const BoardFixture& f, int32_t id) {
