@@ -60,6 +60,7 @@ void CreateItemManager::Start() {
   nameDropdown->AddOptions(captions);  // an option's position is its catalogue ID
   lvlInput->SetText("1");
   ItemClass::SetItemValues(*item, 0, 1, 0, 0, 0, 0, 0);
+  qualityText->SetText(QualityName(selectedQuality));  // named before the slider first moves
 }
 
 void CreateItemManager::RemapReferences(const engine::ReferenceMap& m) {
