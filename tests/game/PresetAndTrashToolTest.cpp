@@ -1,0 +1,150 @@
+// The designer's preset, clear and trash buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/SlotColorHighlights.h"
+#include "Script/InventoryGrid/SlotScript.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/AddPresetItemsScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/Toggle.h"
+#include "support/GameDesignerScene.h"
+
+namespace {
+
+using testsupport::GameDesignerScene;
+
+constexpr int32_t kPresetCount = 11;
+
+int CountOf(const ItemList& list, const ItemRef& record) {
+  return static_cast<int>(std::count(list.begin(), list.end(), record));
+}
+
+bool InBlockPool(const GameDesignerScene& s, const engine::GameObject& block) {
+  return !block.activeSelf() && block.parent() == &s.board.blockPool->gameObject();
+}
+
+engine::GameObject& HoldFromList(GameDesignerScene& s, size_t buttonIndex) {
+  engine::GameObject& button = s.listManager().currentButtonList.at(buttonIndex).Require();
+  RequireComponent<ItemButtonScript>(button).PointerDown();
+  return button;
+}
+
+TEST(Presets, ElevenKindsAtTheirCatalogueSizesWithLevelsAndQualitiesInRange) {
+  GameDesignerScene s;
+  const ItemList& presets = *s.designer.presets->itemsToAdd;
+  ASSERT_EQ(presets.size(), static_cast<size_t>(kPresetCount));
+  for (int32_t id = 0; id < kPresetCount; ++id) {
+    const ItemClass& record = *presets[id];
+    EXPECT_EQ(record.GlobalID, id);
+    EXPECT_FALSE(record.TypeName.empty());
+    EXPECT_NE(record.Size, IntVector2::Zero()) << "kind " << id;
+    EXPECT_GE(record.Level, 0);
+    EXPECT_LE(record.Level, 100);
+    EXPECT_GE(record.qualityInt, 0);
+    EXPECT_LE(record.qualityInt, 3);
+  }
+  EXPECT_EQ(presets[10]->Size, IntVector2(3, 4));
+}
+
+TEST(Presets, EachClickAddsTheSameElevenRecordsAgainInSortOrder) {
+  GameDesignerScene s;
+  const size_t before = s.ListIds().size();
+  s.Click("ButtonPresets");
+  s.Click("ButtonPresets");
+
+  const ItemList& current = *s.listManager().currentItemList;
+  EXPECT_EQ(current.size(), before + 2 * kPresetCount);
+  for (const ItemRef& preset : *s.designer.presets->itemsToAdd) EXPECT_EQ(CountOf(current, preset), 2);
+  const std::vector<int32_t> ids = s.ListIds();
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(s.ButtonIds(), ids);
+}
+
+TEST(Presets, ClearListEmptiesRecordsAndButtonsAndLeavesTheBoard) {
+  GameDesignerScene s;
+  const int stored = s.StoredBlockCount();
+  s.Click("ButtonPresets");
+  s.Click("ButtonClearList");
+  EXPECT_TRUE(s.ListIds().empty());
+  EXPECT_TRUE(s.listManager().currentButtonList.empty());
+  EXPECT_EQ(s.StoredBlockCount(), stored);
+}
+
+TEST(Presets, ClearingTheListUnderAHeldBlockLetsItBeStoredWithoutTouchingThePooledButton) {
+  GameDesignerScene s;
+  engine::GameObject& button = HoldFromList(s, 0);
+  s.designer.presets->RemoveListButtons();
+  EXPECT_FALSE(s.grid().selectedButton);
+
+  s.ClickSlot({7, 7}, 4);  // free on level 2: the held block is stored
+  EXPECT_FALSE(ItemScript::selectedItem);
+  const auto& pool = *s.listManager().itemButtonPool;
+  EXPECT_EQ(pool.inactiveInstances.size(), static_cast<size_t>(8));  // every button once
+  EXPECT_FALSE(button.activeSelf());
+}
+
+TEST(Presets, ClearBoardFreesAndGreysEverySlotAndLeavesTheList) {
+  GameDesignerScene s;
+  const std::vector<int32_t> listed = s.ListIds();
+  ASSERT_GT(s.StoredBlockCount(), 0);
+  s.Click("ButtonClearBoard");
+
+  EXPECT_EQ(s.StoredBlockCount(), 0);
+  for (int32_t x = 0; x < 8; ++x) {
+    for (int32_t y = 0; y < 8; ++y) {
+      const SlotScript& slot = s.Slot({x, y});
+      EXPECT_FALSE(slot.isOccupied);
+      EXPECT_FALSE(slot.storedItemObject);
+      EXPECT_EQ(RequireComponent<engine::Image>(slot.gameObject()).color(), SlotColorHighlights::Gray.ToColor());
+    }
+  }
+  EXPECT_EQ(s.ListIds(), listed);
+}
+
+TEST(Trash, ABlockFromTheListTakesItsButtonAndRecordWithIt) {
+  GameDesignerScene s;
+  s.Widget<engine::Toggle>("ToggleEditor").SetIsOn(true);  // a click elsewhere keeps the block in hand
+  const ItemRef record = RequireComponent<ItemButtonScript>(HoldFromList(s, 0)).item;
+  engine::GameObject& block = ItemScript::selectedItem.Require();
+  const size_t buttons = s.listManager().currentButtonList.size();
+  s.Click("ButtonTrash");
+
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_TRUE(InBlockPool(s, block));
+  EXPECT_EQ(CountOf(*s.listManager().currentItemList, record), 0);
+  EXPECT_EQ(s.listManager().currentButtonList.size(), buttons - 1);
+  EXPECT_FALSE(s.grid().selectedButton);
+}
+
+TEST(Trash, ABlockLiftedFromTheBoardIsOnlyDiscarded) {
+  GameDesignerScene s;
+  s.Widget<engine::Toggle>("ToggleEditor").SetIsOn(true);
+  const std::vector<int32_t> listed = s.ListIds();
+  const int stored = s.StoredBlockCount();
+  s.ClickSlot({0, 5});  // level 2 lays a Brick over (0, 5)..(0, 7)
+  ASSERT_TRUE(ItemScript::selectedItem);
+  engine::GameObject& block = ItemScript::selectedItem.Require();
+  s.Click("ButtonTrash");
+
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_TRUE(InBlockPool(s, block));
+  EXPECT_EQ(s.ListIds(), listed);
+  EXPECT_EQ(s.StoredBlockCount(), stored - 1);
+  EXPECT_FALSE(s.Slot({0, 5}).isOccupied);
+}
+
+TEST(Trash, WithAnEmptyHandNothingHappens) {
+  GameDesignerScene s;
+  const std::vector<int32_t> listed = s.ListIds();
+  s.Click("ButtonTrash");
+  EXPECT_EQ(s.ListIds(), listed);
+  EXPECT_EQ(s.StoredBlockCount(), 3);
+}
+
+}  // namespace
