@@ -1,0 +1,185 @@
+// Item buttons under injected pointer input: a tap turns the block, a drag takes it in hand, and
+// PointerDown settles whatever the hand already holds.
+#include <gtest/gtest.h>
+
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/UI/GuideUI.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/Text.h"
+#include "support/GameListScene.h"
+
+using engine::Vector2;
+using testsupport::GameListScene;
+
+namespace {
+
+constexpr size_t kBookButton = 4;  // level 2 lists kinds 3..10 in ID order; kind 7 is the 2 x 3 Book
+
+float AlphaOf(const engine::GameObject& button) { return button.GetComponent<engine::CanvasGroup>()->alpha(); }
+
+Vector2 IconSize(const ItemButtonScript& button) { return button.iconImage->transform().size(); }
+
+class ItemButtonTest : public ::testing::Test {
+ protected:
+  GameListScene scene;
+  ItemButtonScript& book = scene.Button(kBookButton);
+
+  // Presses on the button and moves far enough for a drag to begin, without releasing.
+  void BeginDrag(size_t index) {
+    const Vector2 from = scene.TapPoint(index);
+    scene.rt.MoveTo(from);
+    scene.rt.Step();
+    scene.rt.Press(from);
+    scene.rt.Step();
+    for (int i = 1; i <= 4; ++i) {
+      scene.rt.MoveTo(from + Vector2(-40.0f * i, 0));
+      scene.rt.Step();
+    }
+  }
+  void ReleaseAt(Vector2 p) {
+    scene.rt.Release(p);
+    scene.rt.Step();
+  }
+};
+
+TEST_F(ItemButtonTest, ATapTurnsTheBlockAndItsPictureAndASecondTapTurnsThemBack) {
+  ASSERT_EQ(book.item->TypeName, "Book");
+  EXPECT_EQ(book.item->Size, IntVector2(2, 3));
+  EXPECT_EQ(IconSize(book), Vector2(80, 120));
+
+  scene.rt.Click(scene.TapPoint(kBookButton));
+  EXPECT_EQ(book.item->Size, IntVector2(3, 2));
+  EXPECT_EQ(IconSize(book), Vector2(120, 80));
+
+  scene.rt.Click(scene.TapPoint(kBookButton));
+  EXPECT_EQ(book.item->Size, IntVector2(2, 3));
+  EXPECT_EQ(IconSize(book), Vector2(80, 120));
+  EXPECT_FALSE(ItemScript::selectedItem);  // a tap takes nothing in hand
+}
+
+TEST_F(ItemButtonTest, TheRotationChildLogsTheTypeNameAndTurnsOnceLikeATap) {
+  scene.log.Clear();
+  scene.rt.Click(scene.RotationChildPoint(kBookButton));
+  EXPECT_EQ(book.item->Size, IntVector2(3, 2));
+  EXPECT_TRUE(scene.log.Contains("Book"));
+}
+
+TEST_F(ItemButtonTest, ADragTakesTheBlockInHandAtHalfAlphaAndItsReleaseDoesNotTurnIt) {
+  BeginDrag(kBookButton);
+  ASSERT_TRUE(ItemScript::selectedItem);
+  EXPECT_EQ(ItemScript::selectedItem->GetComponent<ItemScript>()->item, book.item);
+  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2(2, 3));
+  EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
+  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
+
+  ReleaseAt(scene.TapPoint(kBookButton) + Vector2(-160, 0));
+  EXPECT_EQ(book.item->Size, IntVector2(2, 3));
+}
+
+// Every drag end opens the same half-second window in which a tap does not turn the block, also
+// when an earlier drag's window has long passed.
+TEST_F(ItemButtonTest, EachDragEndIsFollowedByAHalfSecondWithoutTurning) {
+  for (int drag = 0; drag < 2; ++drag) {
+    SCOPED_TRACE(drag);
+    BeginDrag(kBookButton);
+    ReleaseAt(scene.TapPoint(kBookButton) + Vector2(-160, 0));
+    scene.rt.Step(3);  // a block dropped off the board goes back; its button is opaque again
+    scene.rt.Click(scene.TapPoint(kBookButton));
+    EXPECT_EQ(book.item->Size, IntVector2(2, 3)) << "a tap right after the drag";
+    scene.rt.Step(40);  // well over half a second of fixed steps
+    scene.rt.Click(scene.TapPoint(kBookButton));
+    EXPECT_EQ(book.item->Size, IntVector2(3, 2)) << "a tap once the drag has settled";
+    scene.rt.Click(scene.TapPoint(kBookButton));
+  }
+}
+
+TEST_F(ItemButtonTest, PointerDownWithAnEmptyHandTakesThisButtonsBlock) {
+  book.PointerDown();
+  ASSERT_TRUE(ItemScript::selectedItem);
+  EXPECT_EQ(ItemScript::selectedItem->GetComponent<ItemScript>()->item, book.item);
+  EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
+  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
+}
+
+TEST_F(ItemButtonTest, PointerDownWithAnotherButtonsBlockSwapsTheSelection) {
+  ItemButtonScript& other = scene.Button(0);
+  other.PointerDown();
+
+  book.PointerDown();
+  EXPECT_FLOAT_EQ(AlphaOf(other.gameObject()), 1.0f);
+  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
+  EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
+  EXPECT_EQ(ItemScript::selectedItem->GetComponent<ItemScript>()->item, book.item);
+}
+
+TEST_F(ItemButtonTest, PointerDownWithThisButtonsBlockChangesNothing) {
+  book.PointerDown();
+  engine::GameObject* held = &*ItemScript::selectedItem;
+  book.PointerDown();
+  EXPECT_EQ(&*ItemScript::selectedItem, held);
+  EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
+  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
+}
+
+TEST_F(ItemButtonTest, PointerDownWithABlockFromTheBoardPutsItBackAndTakesNothing) {
+  // A block lifted from the board: in hand, with no button selected and its record not listed.
+  const ItemRef lifted = GameListScene::Record(11);
+  engine::GameObject& block = scene.board().itemEquipPool->GetObject();
+  block.GetComponent<ItemScript>()->SetItemObject(lifted);
+  ItemScript::SetSelectedItem(block);
+
+  scene.Button(0).PointerDown();
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(scene.board().selectedButton);
+  EXPECT_EQ(scene.CurrentIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(scene.ShownIds(), scene.CurrentIds());
+}
+
+TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth) {
+  const ItemRef record = GameListScene::Record(7, 12, 3);
+  book.SetUpButton(record, scene.list());
+  EXPECT_EQ(book.nameText->text(), "Book");
+  EXPECT_EQ(book.LvlText->text(), "Lvl: 12");
+  EXPECT_EQ(book.QualityText->text(), "Rare");
+  EXPECT_EQ(book.QualityColor->color(), engine::Color(1, 0.92156863f, 0.015686275f, 1));
+  EXPECT_EQ(book.iconImage->color(), engine::Color(0, 0, 1, 1));  // category 0
+  EXPECT_FLOAT_EQ(book.gameObject().GetComponent<engine::LayoutElement>()->preferredHeight(), 100);
+
+  // A quality outside the scale shows no name and keeps the previous tint.
+  book.SetUpButton(GameListScene::Record(7, 12, 5), scene.list());
+  EXPECT_EQ(book.QualityText->text(), "");
+  EXPECT_EQ(book.QualityColor->color(), engine::Color(1, 0.92156863f, 0.015686275f, 1));
+}
+
+TEST_F(ItemButtonTest, TheTutorialsCallbackRunsBeforeTheTurnAndItsSecondStepRefusesTurning) {
+  engine::GameObject guideObject("GuideUI");
+  auto& guide = *guideObject.AddComponent<GuideUI>();
+  scene.game()._GuideUI = &guide;
+  guide._nCurrenGuideStep = 1;
+  IntVector2 sizeInCallback;
+  book._RotateItemButtonScript = [&] {
+    sizeInCallback = book.item->Size;
+    guide._nCurrenGuideStep = 2;
+  };
+
+  book.RotateItem();
+  EXPECT_EQ(sizeInCallback, IntVector2(2, 3));
+  EXPECT_EQ(book.item->Size, IntVector2(3, 2));
+  EXPECT_TRUE(scene.log.Contains("RotateItem - ItemButtonPrefab(Clone)"));
+
+  scene.log.Clear();
+  scene.Button(0).RotateItem();
+  book.RotateItem();
+  EXPECT_EQ(book.item->Size, IntVector2(3, 2));
+  EXPECT_EQ(scene.log.Count("引导第三步骤禁止旋转！！！"), 2u);
+  scene.game()._GuideUI = nullptr;
+}
+
+}  // namespace
