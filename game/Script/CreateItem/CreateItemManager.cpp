@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -36,7 +39,16 @@ std::string Localized(const std::string& key) {
   return engine::LocalizationSettings::GetLocalizedString("NewTable", key);
 }
 
-int32_t TruncatedToInt(float value) { return static_cast<int32_t>(std::trunc(value)); }
+// Towards zero, within 32 bits: a slider only gives values in its range, but the conversion
+// must never leave it.
+int32_t TruncatedToInt(float value) {
+  if (std::isnan(value)) return 0;
+  constexpr float kLowest = -2147483648.0f;
+  constexpr float kBeyondHighest = 2147483648.0f;
+  if (value <= kLowest) return std::numeric_limits<int32_t>::min();
+  if (value >= kBeyondHighest) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::trunc(value));
+}
 
 // The slider's value as text: whole numbers without decimals, others in their shortest form.
 std::string SliderValueText(float value) {
