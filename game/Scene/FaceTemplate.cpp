@@ -33,6 +33,11 @@ FaceCell& AddCellPattern(engine::GameObject& content) {
   face._ImgLock = &AddImage(lock, "", kLockShade);
   face._ImgLock->raycastTarget = false;
   AddPicture(lock, "Icon", "Image/ui/lock", Centered({84, 84}));
+
+  // Shown by the gallery on the cell last chosen.
+  engine::GameObject& chosen = AddFilledChild(cell, "ImageChosen", -10);
+  AddImage(chosen, "Image/ui/highlight").raycastTarget = false;
+  chosen.SetActive(false);
   return face;
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr engine::Vector2 kButtonSize{290, 100};
-constexpr float kSpacing = 16;
+constexpr engine::Vector2 kButtonSize{290, 120};
+constexpr float kSpacing = 24;
 constexpr int kColumns = 4;
 
 void AddLanguageButton(engine::GameObject& grid, int index, const engine::Locale& locale, LanguageManager& languages) {

@@ -4,7 +4,7 @@
 #include "Scene/ScreenParts.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
-#include "Script/UI/BackgroundCover.h"
+#include "Script/UI/ScreenCover.h"
 #include "Script/UI/MainUI.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
@@ -13,19 +13,19 @@
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{760, 560};
-constexpr engine::Vector2 kCardCentre{-220, 90};
+constexpr engine::Vector2 kCardSize{760, 600};
+constexpr engine::Vector2 kCardCentre{-220, 100};
 constexpr engine::Vector2 kMenuButtonSize{360, 112};
 
 void AddCentreCard(engine::GameObject& menu) {
   engine::GameObject& centre = AddCard(menu, "Center", Centered(kCardSize, kCardCentre));
-  AddPicture(centre, "Logo", "Image/ui/logo", Pinned({0.5f, 1}, {170, 170}, {0, -36}));
-  engine::Text& name = AddLabel(AddPlacedChild(centre, "TextName", Pinned({0.5f, 1}, {600, 80}, {0, -206})), 64);
+  AddPicture(centre, "Logo", "Image/ui/logo", Pinned({0.5f, 1}, {160, 160}, {0, -36}));
+  engine::Text& name = AddLabel(AddPlacedChild(centre, "TextName", Pinned({0.5f, 1}, {600, 80}, {0, -200})), 64);
   name.SetText("Inlay");
   name.SetBold(true);
-  AddCaption(AddPlacedChild(centre, "TextLevelCaption", Pinned({0.5f, 1}, {600, 50}, {0, -300})), "Level", 34);
-  AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {600, 84}, {0, -346})), 64).SetBold(true);
-  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, 104}, {0, 32}));
+  AddCaption(AddPlacedChild(centre, "TextLevelCaption", Pinned({0.5f, 1}, {600, 50}, {0, -292})), "Level", 34);
+  AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {600, 84}, {0, -340})), 64).SetBold(true);
+  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, 104}, {0, 40}));
   AddButton(stars, "ButtonAddStar", Centered({400, 104}), {.icon = "Image/ui/star", .captionKey = "Get stars"});
 }
 
@@ -75,15 +75,16 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
 
   engine::GameObject& background = AddPlacedChild(menuObject, "ImageBg", Centered({1920, 1080}));
   menu._ImageBg = &AddImage(background, "Image/bg/bg0");
-  background.AddComponent<BackgroundCover>();
+  background.AddComponent<ScreenCover>()->aspect = ScreenCover::kArtAspect;
 
-  engine::GameObject& top = AddPlacedChild(menuObject, "TopAd", Pinned({0, 1}, {260, 104}, {30, -30}));
-  AddButton(top, "ButtonQuit", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {.icon = "Image/ui/power", .captionKey = "Quit"});
+  constexpr engine::Vector2 quitSize{260, 104};
+  engine::GameObject& top = AddPlacedChild(menuObject, "TopAd", Pinned({0, 1}, quitSize, {30, -30}));
+  AddButton(top, "ButtonQuit", Centered(quitSize), {.icon = "Image/ui/power", .captionKey = "Quit"});
 
   AddCentreCard(menuObject);
   AddButton(menuObject, "ButtonPlay", Centered({480, 140}, {kCardCentre.x, kCardCentre.y - kCardSize.y / 2 - 110}),
             {.icon = "Image/ui/play", .captionKey = "Play", .primary = true});
   AddRightColumn(menuObject, menu, out);
-  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 660}, {kCardCentre.x, 0}));
+  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 800}, {kCardCentre.x, 20}));
   return out;
 }

@@ -1,5 +1,102 @@
 #include "Scene/MainScene.h"
 
-void RegisterGameTemplates() {}
+#include "Scene/BoardPanel.h"
+#include "Scene/DesignerPanel.h"
+#include "Scene/ItemButtonTemplate.h"
+#include "Scene/ItemListPanel.h"
+#include "Scene/MainMenuPanel.h"
+#include "Scene/ScreenParts.h"
+#include "Scene/ScreenTemplates.h"
+#include "Scene/StarInfoPanel.h"
+#include "Scene/UiParts.h"
+#include "Script/CreateItem/LoadItemDatabase.h"
+#include "Script/GameManager.h"
+#include "Script/GamePlay.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/LanguageManager.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
+#include "Script/UI/ScreenCover.h"
+#include "Script/UI/MainUI.h"
+#include "Script/UI/StarInfoUI.h"
+#include "engine/Audio.h"
+#include "engine/Resources.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/Image.h"
 
-void BuildMainScene(engine::Scene& scene, const GameOptions&) { scene.CreateRoot("Canvas"); }
+namespace {
+
+// The play area: the toolbar's column at the left edge, the list, the board, and the star
+// panel's column at the right edge. The tutorial's hints sit 500 units right of the list's
+// button, which puts them over the board.
+constexpr float kBoardSide = BoardPanel::kGridColumns * BoardPanel::kSlotSize + 2 * BoardPanel::kEdgePadding;
+constexpr float kListLeft = 330;
+constexpr float kBoardLeft = kListLeft + ItemListPanel::kListWidth + 40;
+
+engine::Image& AddGameBackground(engine::GameObject& canvas) {
+  engine::GameObject& background = AddPlacedChild(canvas, "GameBg", Centered({1920, 1080}));
+  background.AddComponent<ScreenCover>()->aspect = ScreenCover::kArtAspect;
+  return AddImage(background, "Image/bg/bg0");
+}
+
+ObjectPoolScript& AddButtonPool(engine::GameObject& canvas) {
+  engine::GameObject& poolObject = AddFilledChild(canvas, "ItemButtonPool");
+  auto& pool = *poolObject.AddComponent<ObjectPoolScript>();
+  pool.prefab = &Require(engine::Resources::LoadTemplate(kItemButtonTemplatePath), "the item button template");
+  return pool;
+}
+
+}  // namespace
+
+void RegisterGameTemplates() {
+  RegisterBoardTemplates();
+  RegisterItemButtonTemplate();
+  RegisterScreenTemplates();
+}
+
+void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
+  engine::GameObject& canvas = *scene.CreateRoot("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+
+  engine::GameObject& flow = *scene.CreateRoot("GameManager");
+  auto& gameManager = *flow.AddComponent<GameManager>();
+  flow.AddComponent<GamePlay>();
+  engine::GameObject& catalogue = *scene.CreateRoot("ItemDatabase");
+  catalogue.tag = "ItemDatabase";
+  auto& itemDatabase = *catalogue.AddComponent<LoadItemDatabase>();
+  itemDatabase.dbFile = engine::Resources::LoadText("Data/ItemDatabase");
+  auto& languages = *scene.CreateRoot("LanguageManager")->AddComponent<LanguageManager>();
+  auto& music = *scene.CreateRoot("Music")->AddComponent<engine::AudioSource>();
+  music.clipFile = engine::Resources::Bundled() + "/Audio/music.ogg";
+
+  // The canvas's children in drawing order, back to front.
+  gameManager._ImageGameBg = &AddGameBackground(canvas);
+  engine::GameObject& boardArea =
+      AddPlacedChild(canvas, "BoardArea", Pinned({0, 0.5f}, {kBoardSide, kBoardSide}, {kBoardLeft, 0}));
+  const ItemListPanel list = BuildItemListPanel(canvas, kBoardSide);
+  const Placement listPlace = Pinned({0, 0.5f}, {ItemListPanel::kListWidth, kBoardSide}, {kListLeft, 0});
+  list.root->transform().SetAnchors(listPlace.anchorMin, listPlace.anchorMax);
+  list.root->transform().SetPivot(listPlace.pivot);
+  list.root->transform().SetAnchoredPosition(listPlace.anchoredPosition);
+  const MainMenuPanel menu = BuildMainMenu(canvas, languages);
+  const StarInfoPanel stars = BuildStarInfoPanel(canvas);
+  engine::GameObject& designer = AddFilledChild(canvas, "DesignerPanel");
+  ObjectPoolScript& buttonPool = AddButtonPool(canvas);
+  const BoardPanel board = BuildBoardPanel(canvas, boardArea);
+  // Built in every run: the board binds the panel's editor switch at its start-up.
+  BuildDesignerPanel(designer, board, list, itemDatabase);
+  designer.SetActive(options.designer);
+  // The held block is drawn above everything else on the canvas.
+  board.dragParent->SetAsLastSibling();
+
+  gameManager._MainUI = menu.menu;
+  gameManager._StarInfoUI = stars.panel;
+  gameManager._AudioSource = &music;
+  menu.menu->_TextStarInfo = stars.balance;
+
+  board.board->listManager = list.listManager;
+  list.listManager->invenManager = board.board;
+  list.listManager->itemEquipPool = board.blockPool;
+  list.listManager->itemButtonPool = &buttonPool;
+}

@@ -6,7 +6,6 @@
 #include "Scene/ScreenTemplates.h"
 #include "Script/UI/MsgBoxUI.h"
 #include "engine/Ui/Button.h"
-#include "engine/Ui/HorizontalLayoutGroup.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
 
@@ -36,7 +35,7 @@ std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate() {
   box._TextTitle = &AddLabel(title, ScreenStyle::kTitleSize);
   box._TextTitle->SetBold(true);
 
-  const Placement middle{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-2 * kInset, -300}};
+  const Placement middle{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kInset, -320}};
   engine::GameObject& body = AddPlacedChild(card, "TextContext", middle);
   box._TextContext = &AddLabel(body, ScreenStyle::kBodySize + 4);
   box._TextContext->SetWrap(true);
@@ -50,15 +49,11 @@ std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate() {
   for (const char* key : kRules) AddRule(info, key);
   box._ObjInfo = &info;
 
-  engine::GameObject& buttons = AddPlacedChild(card, "Buttons", Pinned({0.5f, 0}, {kCardSize.x - 2 * kInset, 112}, {0, 40}));
-  auto& row = *buttons.AddComponent<engine::HorizontalLayoutGroup>();
-  row.childAlignment = engine::TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  row.spacing = 32;
-  box._BtnAd = &AddButton(buttons, "ButtonAd", Centered({380, ScreenStyle::kButtonHeight}),
-                          {.icon = "Image/ui/film", .captionKey = "Get stars"});
-  box._BtnButtonClose = &AddButton(buttons, "ButtonClose", Centered({320, ScreenStyle::kButtonHeight}),
-                                   {.icon = "Image/ui/check", .captionKey = "Close", .primary = true});
+  // The advert offer takes the middle of the box when it shows (stars used up), where the body
+  // and the rules go otherwise.
+  box._BtnAd = &AddButton(card, "ButtonAd", Centered({460, 200}, {0, 10}),
+                          {.icon = "Image/ui/film", .captionKey = "Get stars", .stacked = true});
+  box._BtnButtonClose = &AddButton(card, "ButtonClose", Pinned({0.5f, 0}, {340, ScreenStyle::kButtonHeight}, {0, 40}),
+                                   {.captionKey = "Close", .primary = true});
   return root;
 }

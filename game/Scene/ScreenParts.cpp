@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Script/UI/LocalizedCaption.h"
+#include "Script/UI/ScreenCover.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kButtonPadding = 16;
 constexpr float kIconGap = 12;
 constexpr float kMaxIconSize = 64;
+constexpr float kMaxStackedIconSize = 96;
 
 }  // namespace
 
@@ -28,7 +30,10 @@ std::unique_ptr<engine::GameObject> MakeModalScreenRoot(std::string name) {
   engine::RectTransform& rect = root->transform();
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetSizeDelta({0, 0});
-  AddImage(*root, "", ScreenStyle::kBackdrop);
+  // The dim reaches past the canvas into the letterbox bands.
+  engine::GameObject& backdrop = *root->AddChild("Backdrop");
+  AddImage(backdrop, "", ScreenStyle::kBackdrop);
+  backdrop.AddComponent<ScreenCover>();
   return root;
 }
 
@@ -79,9 +84,12 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, const Pl
       const float iconSize = std::min(kMaxIconSize, size.y - 2 * kButtonPadding) * 1.2f;
       AddPicture(object, "Icon", look.icon, Centered({iconSize, iconSize}));
     } else if (stacked) {
-      const float iconSize = std::min(kMaxIconSize, size.y - captionHeight - bottom - 2 * kIconGap);
-      AddPicture(object, "Icon", look.icon, Pinned({0.5f, 1}, {iconSize, iconSize}, {0, -kIconGap}));
-      top = size.y - captionHeight - bottom;
+      // Icon and caption as one group, centred top to bottom.
+      const float iconSize = std::min(kMaxStackedIconSize, size.y - captionHeight - bottom - 2 * kIconGap);
+      const float margin = (size.y - iconSize - 4 - captionHeight) / 2;
+      AddPicture(object, "Icon", look.icon, Pinned({0.5f, 1}, {iconSize, iconSize}, {0, -margin}));
+      bottom = margin;
+      top = size.y - margin - captionHeight;
     } else {
       const float iconSize = std::min(kMaxIconSize, size.y - 2 * kButtonPadding);
       AddPicture(object, "Icon", look.icon, Pinned({0, 0.5f}, {iconSize, iconSize}, {kButtonPadding + 4, 0}));

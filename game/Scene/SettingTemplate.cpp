@@ -45,6 +45,6 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
   AddSwitchRow(*root, "Music", "Image/ui/music", "Music", "ToggleMusic", 90);
   AddSwitchRow(*root, "FullScreen", "Image/ui/fullscreen", "Full screen", "ToggleFullScreen", -50);
   AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, -cardTop + 48 + ScreenStyle::kButtonHeight / 2}),
-            {.icon = "Image/ui/check", .captionKey = "Close", .primary = true});
+            {.captionKey = "Close", .primary = true});
   return root;
 }

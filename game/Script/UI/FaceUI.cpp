@@ -55,6 +55,7 @@ void FaceUI::InitItem() {
 
 void FaceUI::ChangeGameFaceBg(int32_t nIndex) {
   _nCurrentBgIndex = nIndex;
+  ShowChosen(nIndex);
   if (_DicFaceOpen.at(nIndex) != 0) {
     RequireGameManager().ChangeGameBg(nIndex);
     _TextInfo->SetText(NewTableText("Already"));
@@ -63,6 +64,12 @@ void FaceUI::ChangeGameFaceBg(int32_t nIndex) {
     engine::Log::Info("暂未开启");
     _TextInfo->SetText(NewTableText("5 stars open"));
     _BtnOpen->gameObject().SetActive(true);
+  }
+}
+
+void FaceUI::ShowChosen(int32_t nIndex) const {
+  for (const engine::Ref<FaceCell>& cell : _LstFaceCell) {
+    if (engine::GameObject* frame = cell->gameObject().FindChild("ImageChosen")) frame->SetActive(cell->_nIndex == nIndex);
   }
 }
 

@@ -45,4 +45,6 @@ class FaceUI : public engine::Cloneable<FaceUI> {
 
  private:
   void OnOpenButton();
+  // Frames the chosen cell, so the player sees which picture the info and open button are for.
+  void ShowChosen(int32_t nIndex) const;
 };

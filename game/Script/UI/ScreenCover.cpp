@@ -1,4 +1,4 @@
-#include "Script/UI/BackgroundCover.h"
+#include "Script/UI/ScreenCover.h"
 
 #include <algorithm>
 
@@ -6,18 +6,19 @@
 #include "engine/GameObject.h"
 #include "engine/Ui/Canvas.h"
 
-void BackgroundCover::Cover() {
+void ScreenCover::Cover() {
   const engine::Engine* engine = engine::Engine::Current();
-  const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
-  if (!engine || !canvas) return;
+  if (!engine || !gameObject().GetComponentInParent<engine::Canvas>()) return;
   const engine::Vector2 screen = engine->platform().ScreenSize();
   const float scale = engine::Canvas::ScaleFactorFor(screen);
-  // The window in canvas units, which the picture has to cover.
-  const float width = std::max(screen.x / scale, screen.y / scale * kAspect);
-  const engine::Vector2 size{width, width / kAspect};
-  engine::RectTransform& rect = transform();
-  if (rect.anchorMin() != engine::Vector2{0.5f, 0.5f} || rect.anchorMax() != engine::Vector2{0.5f, 0.5f}) {
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  // The window in canvas units.
+  engine::Vector2 size{screen.x / scale, screen.y / scale};
+  if (aspect > 0) {
+    const float width = std::max(size.x, size.y * aspect);
+    size = {width, width / aspect};
   }
+  engine::RectTransform& rect = transform();
+  const engine::Vector2 centre{0.5f, 0.5f};
+  if (rect.anchorMin() != centre || rect.anchorMax() != centre) rect.SetAnchors(centre, centre);
   if (rect.sizeDelta() != size) rect.SetSizeDelta(size);
 }
