@@ -2,6 +2,7 @@
 
 #include "Scene/LanguagePanel.h"
 #include "Scene/ScreenParts.h"
+#include "Scene/StarInfoPanel.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ScreenCover.h"
@@ -57,7 +58,7 @@ void AddRightColumn(engine::GameObject& menuObject, MainUI& menu, MainMenuPanel&
   // Drawn above the star panel it flies to.
   auto& layer = *menu._ImgStar->gameObject().AddComponent<engine::SortingLayer>();
   layer.SetOverrideSorting(true);
-  layer.SetSortingOrder(1);
+  layer.SetSortingOrder(kStarPanelSortingOrder + 1);
 
   AddMenuButton(right, 4, "ButtonLocalization", "Image/ui/globe", "Language");
   engine::Button& settings = AddMenuButton(right, 5, "ButtonSettings", "Image/ui/gear", "Settings");

@@ -3,12 +3,17 @@
 #include "Scene/ScreenParts.h"
 #include "Script/UI/StarInfoUI.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/SortingLayer.h"
 #include "engine/Ui/Text.h"
 
 StarInfoPanel BuildStarInfoPanel(engine::GameObject& canvas) {
   StarInfoPanel out;
   engine::GameObject& root = AddPlacedChild(canvas, "StarInfoUI", Pinned({1, 1}, {300, 104}, {-30, -30}));
   out.panel = root.AddComponent<StarInfoUI>();
+  // Above the screens' backdrops: the balance stays readable while buying a background.
+  auto& layer = *root.AddComponent<engine::SortingLayer>();
+  layer.SetOverrideSorting(true);
+  layer.SetSortingOrder(kStarPanelSortingOrder);
 
   engine::GameObject& pill = AddPlacedChild(root, "ImageBg", Pinned({0, 0.5f}, {192, 96}));
   AddImage(pill, "Image/ui/panel");

@@ -10,6 +10,9 @@ class Text;
 }
 class StarInfoUI;
 
+// The panel's own drawing layer; the star flying to it is drawn one above.
+inline constexpr int kStarPanelSortingOrder = 1;
+
 struct StarInfoPanel {
   engine::Ref<StarInfoUI> panel;
   engine::Ref<engine::Text> balance;  // "ImageBg/TextStarInfo"
