@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{1440, 940};
+constexpr engine::Vector2 kCardSize{1440, 880};
+// Low enough that the star panel in the top right corner stays clear of the close button.
+constexpr float kCardCentreY = -50;
 constexpr engine::Vector2 kCellSize{312, 176};  // 16:9 thumbnails with a frame
 constexpr float kCellSpacing = 24;
 constexpr int kColumns = 4;
@@ -46,20 +48,21 @@ FaceCell& AddCellPattern(engine::GameObject& content) {
 std::unique_ptr<engine::GameObject> BuildFaceTemplate() {
   auto root = MakeModalScreenRoot("FaceUI");
   auto& gallery = *root->AddComponent<FaceUI>();
-  constexpr float cardTop = kCardSize.y / 2;
+  constexpr float cardTop = kCardCentreY + kCardSize.y / 2;
+  constexpr float cardBottom = kCardCentreY - kCardSize.y / 2;
   constexpr float cardRight = kCardSize.x / 2;
-  AddCard(*root, "Card", Centered(kCardSize));
+  AddCard(*root, "Card", Centered(kCardSize, {0, kCardCentreY}));
 
-  AddCaption(AddPlacedChild(*root, "TextHeading", Centered({kCardSize.x - 320, 90}, {0, cardTop - 85})), "Choose a background",
+  AddCaption(AddPlacedChild(*root, "TextHeading", Centered({kCardSize.x - 320, 90}, {0, cardTop - 68})), "Choose a background",
              ScreenStyle::kTitleSize)
       .SetBold(true);
-  AddButton(*root, "ButtonClose", Centered({100, 100}, {cardRight - 80, cardTop - 80}),
+  AddButton(*root, "ButtonClose", Centered({100, 100}, {cardRight - 76, cardTop - 68}),
             {.icon = "Image/ui/close", .round = true});
 
   const float gridWidth = kColumns * kCellSize.x + (kColumns - 1) * kCellSpacing;
   const float gridHeight = 3 * kCellSize.y + 2 * kCellSpacing;
   engine::GameObject& content =
-      AddPlacedChild(*root, "Content", Centered({gridWidth, gridHeight}, {0, cardTop - 150 - gridHeight / 2}));
+      AddPlacedChild(*root, "Content", Centered({gridWidth, gridHeight}, {0, cardTop - 130 - gridHeight / 2}));
   auto& grid = *content.AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = kCellSize;
   grid.spacing = {kCellSpacing, kCellSpacing};
@@ -68,7 +71,7 @@ std::unique_ptr<engine::GameObject> BuildFaceTemplate() {
   gallery._ObjContent = &content;
   gallery._FaceCell = &AddCellPattern(content);
 
-  const float bottomY = -cardTop + 48 + ScreenStyle::kButtonHeight / 2;
+  const float bottomY = cardBottom + 36 + ScreenStyle::kButtonHeight / 2;
   gallery._TextInfo = &AddLabel(
       AddPlacedChild(*root, "TextInfo", Centered({860, ScreenStyle::kButtonHeight}, {-cardRight + 48 + 430, bottomY})),
       36, engine::TextAlignX::Left);
