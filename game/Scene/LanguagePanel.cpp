@@ -27,6 +27,7 @@ void AddLanguageButton(engine::GameObject& grid, int index, const engine::Locale
   name.SetText(locale.nativeName);
   name.SetLanguage(locale.fontLanguage);  // each name in its own script
   name.SetBold(true);
+  name.SetWrap(true);  // a two-word name takes two lines before it shrinks
   button.onClick.AddListener([target = engine::Ref<LanguageManager>(&languages), index] {
     (target.Require().*LanguageManager::kClickButtons.at(index))();
   });
