@@ -165,7 +165,6 @@ void Resources::ClearCache() {
   ResourceState& s = State();
   s.texts.clear();
   s.sprites.clear();
-  s.templates.clear();
 }
 
 void Resources::ClearRegistry() {

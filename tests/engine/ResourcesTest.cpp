@@ -138,8 +138,8 @@ TEST_F(ResourcesTest, ATemplateIsBuiltOnceOnFirstUseAndKeptOutsideTheScene) {
   EXPECT_EQ(Resources::LoadTemplate("UI/GuideUI"), nullptr);
 
   Resources::ClearCache();
-  ASSERT_NE(Resources::LoadTemplate("UI/MsgBoxUI"), nullptr);
-  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(Resources::LoadTemplate("UI/MsgBoxUI"), msgBox) << "templates outlive the file cache";
+  EXPECT_EQ(builds, 1);
 
   Resources::ClearRegistry();
   EXPECT_EQ(Resources::LoadTemplate("UI/MsgBoxUI"), nullptr);

@@ -177,7 +177,6 @@ TEST_F(GameFlowTest, OneMessageBoxAtATimeKeepingItsOwnType) {
 
 TEST_F(GameFlowTest, AMissingScreenTemplateIsLoggedAndOpensNothing) {
   engine::Resources::RegisterTemplate("UI/FaceUI", [] { return std::unique_ptr<engine::GameObject>(); });
-  engine::Resources::ClearCache();
   game.OpenFaceUI();
   EXPECT_FALSE(game._FaceUI);
   EXPECT_TRUE(scene.log.ContainsAt(engine::LogLevel::Error, "UI/FaceUI"));

@@ -45,8 +45,10 @@ class Resources {
   // Templates are inactive object trees built once, on first load, by registered code.
   static void RegisterTemplate(std::string path, TemplateBuilder builder);
   static GameObject* LoadTemplate(std::string_view path);
-  // Drops every built template and cached resource (between test scenes).
+  // Forgets loaded texts and sprites, so the next load reads the files again (a level the
+  // editor just saved). Built templates stay: live pools copy from them.
   static void ClearCache();
+  // Forgets registered templates, their built trees and code-set borders (between test scenes).
   static void ClearRegistry();
 
   // Nine-slice borders for sprites whose file name matches, registered by the game's art code.

@@ -144,9 +144,8 @@ void InvenGridManager::SaveGridItem() {
     return;
   }
   SaveFile(engine::Application::persistentDataPath() + "/Resources/" + std::to_string(*level) + ".csv", text);
-  // The loader keeps the texts it has read. Setting its roots again forgets them, so the saved
-  // level is played at once; ClearCache would also drop the built templates the pools copy from.
-  engine::Resources::SetRoots(engine::Resources::UserOverlay(), engine::Resources::Bundled());
+  // The loader keeps the texts it has read; forgetting them plays the saved level at once.
+  engine::Resources::ClearCache();
   nameField.SetText(std::to_string(*level + 1));
   engine::Log::Info("保存数据------------------- \n " + text);
 
