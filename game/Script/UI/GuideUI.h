@@ -1,6 +1,15 @@
-// The tutorial of the first level: turn the block, drop it on the highlighted area, press Play.
+// The first level's tutorial in three steps: turn the one block from its button, drag it onto
+// the highlighted area, press Play. What the player has to reach in a step is moved into this
+// screen, so it is drawn and hit above the screen's dim overlay; the rest stays beneath.
+//
+// A scene object it looks for by name may be missing ("ItemButtonPrefab(Clone)", a slot,
+// "InvenPanel", "DropParent"). Each miss logs an error and the tutorial goes on without that
+// object, so that it can always be closed with Play: without the item button it shows the
+// Play step at once; a missing slot stays in the board; without "InvenPanel" the slots go back
+// to the parent they were taken from; without "DropParent" no layer is removed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -15,6 +24,8 @@ class Text;
 
 class GuideUI : public engine::Cloneable<GuideUI> {
  public:
+  static constexpr float kHandSpeed = 500;  // units a second
+
   engine::Ref<engine::Image> _ImageTargetArea;
   engine::Ref<engine::Image> _ImageHand;
   engine::Ref<engine::Button> _ButtonPlay;
@@ -27,13 +38,27 @@ class GuideUI : public engine::Cloneable<GuideUI> {
   engine::Ref<engine::GameObject> _slot4_7, _slot5_7, _slot6_7, _slot7_7;
 
   void Start() override;
+  void Update() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
   void GuideStep1();
+  // Installed as the tutorial button's rotation callback; runs before the block turns.
   void GuideStep2();
   void GuideStep3();
   void SetDropParentChildLayer();
 
  private:
-  void OnPlayButton();
+  // A slot field and the board slot it holds, in the order the slots are found and put back.
+  struct SlotField {
+    engine::Ref<engine::GameObject> GuideUI::*field;
+    int32_t x, y;
+  };
+  static const std::array<SlotField, 12> kSlotFields;
+
+  void OnButtonPlay();
+  void MoveHand();
+
+  // Where the slots were taken from, for putting them back should "InvenPanel" not be found:
+  // left under this screen they would be destroyed with it.
+  engine::Ref<engine::GameObject> slotsHome_;
 };
