@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "engine/Localization.h"
@@ -41,7 +42,10 @@ void CheckOffered(const std::vector<Locale>& locales) {
   std::set<std::string_view> codes;
   for (const Locale& locale : locales) {
     Check(!locale.code.empty() && !locale.name.empty(), "a locale without a code or a name is offered");
-    Check(locale.code.find_first_of("/\\") == std::string::npos, "a locale code is not a plain file name");
+    // Codes name table files, so they must stay plain file names.
+    constexpr std::string_view kPathCharacters("/\\\0", 3);
+    Check(locale.code != "." && locale.code != ".." && locale.code.find_first_of(kPathCharacters) == std::string::npos,
+          "a locale code is not a plain file name");
     Check(codes.insert(locale.code).second, "a locale code is offered twice");
   }
 }

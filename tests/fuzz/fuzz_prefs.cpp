@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ using fuzzsupport::Check;
 
 namespace fs = std::filesystem;
 
-// The keys the game keeps, plus one that no game writes.
+// The keys the game keeps, plus one it never writes.
 constexpr std::string_view kKeys[] = {"CurrentLevel", "LevelStar", "DailyReward", "GameBg",
                                       "LanguageIndex", "SoundSetting", "Unused"};
 
