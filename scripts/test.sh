@@ -17,5 +17,8 @@ echo "== tests under sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
+echo "== fuzz corpora replayed under the sanitizers"
+"$root/scripts/fuzz-replay.sh"
+
 echo "== durability: a thousand saves killed at random moments"
 INLAY_KILL_ROUNDS=1000 "$root/build/tests/inlay_engine_tests" --gtest_filter='PlayerPrefsDurability.*' --gtest_brief=1

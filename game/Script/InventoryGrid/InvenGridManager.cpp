@@ -1,5 +1,7 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -176,8 +178,13 @@ void InvenGridManager::PaintSlot(IntVector2 pos, Color32 color) const {
 }
 
 void InvenGridManager::RequireInsideGrid(IntVector2 start, IntVector2 size) const {
-  if (size.x <= 0 || size.y <= 0) return;
-  // The two far corners stand for the whole rectangle.
+  // Storing always places the block on its anchor slot, even a block that covers none.
   slotGrid.at(start.x, start.y);
-  slotGrid.at(start.x + size.x - 1, start.y + size.y - 1);
+  if (size.x <= 0 || size.y <= 0) return;
+  // The far corner, in 64 bits so that a huge size cannot wrap back onto the board.
+  const int64_t farX = int64_t{start.x} + size.x - 1, farY = int64_t{start.y} + size.y - 1;
+  if (farX >= gridSize.x || farY >= gridSize.y) {
+    throw std::out_of_range("block of size " + size.ToString() + " at " + start.ToString() + " reaches outside the " +
+                            gridSize.ToString() + " grid");
+  }
 }
