@@ -138,6 +138,16 @@ void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
   _nRotationTime = 0;
 }
 
+// A button that goes back to its pool while its drag is under way never hears the drag end (the
+// pool takes it before the release is delivered), so its drag counts as ended here. The flag
+// stays set for the settling window: a copy reused in the same frame must not turn its new
+// block on that release.
+void ItemButtonScript::OnDisable() {
+  if (!isDrag || isDragEnd) return;
+  isDragEnd = true;
+  _nRotationTime = 0;
+}
+
 void ItemButtonScript::FixedUpdate() {
   if (!isDragEnd) return;
   _nRotationTime += engine::Time::fixedDeltaTime;

@@ -47,6 +47,7 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
 
   void Start() override;
   void FixedUpdate() override;
+  void OnDisable() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
   // A tap turns the block; a drag takes it in hand.
