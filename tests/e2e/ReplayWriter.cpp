@@ -1,0 +1,30 @@
+#include "ReplayWriter.h"
+
+#include <cmath>
+
+namespace acceptance {
+
+void ReplayWriter::Click(ScreenPoint at) {
+  Move(at);
+  Press(at);
+  Release(at);
+}
+
+void ReplayWriter::Drag(ScreenPoint from, ScreenPoint to, int steps, int framesPerStep) {
+  Move(from);
+  Press(from);
+  for (int step = 1; step <= steps; ++step) {
+    const double t = static_cast<double>(step) / steps;
+    Wait(framesPerStep - 1);
+    Move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+}
+
+void ReplayWriter::Event(std::string_view event, ScreenPoint at) {
+  ++frame_;
+  // Whole pixels keep the file readable; the points aimed at are far from any edge.
+  text_ += std::to_string(frame_) + ' ' + std::string(event) + ' ' + std::to_string(std::lround(at.x)) + ' ' +
+           std::to_string(std::lround(at.y)) + '\n';
+}
+
+}  // namespace acceptance
