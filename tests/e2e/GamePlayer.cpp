@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/ScrollRect.h"
-#include "support/LiveGame.h"
+#include "support/game/LiveGame.h"
 
 namespace {
 

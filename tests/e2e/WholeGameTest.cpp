@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "support/LiveGame.h"
+#include "support/game/LiveGame.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
 
 namespace {
 

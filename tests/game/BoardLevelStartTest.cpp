@@ -17,8 +17,8 @@
 #include "engine/Scene.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Text.h"
-#include "game/BoardTestSupport.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
+#include "support/game/BoardTestSupport.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
-#include "support/GameDesignerScene.h"
+#include "support/game/GameDesignerScene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "support/LiveGame.h"
+#include "support/game/LiveGame.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
-#include "support/LiveGame.h"
-#include "support/ScreenPaths.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 using testsupport::CanvasChild;
 using testsupport::ChildAt;

@@ -20,7 +20,7 @@
 #include "engine/StateDump.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
-#include "support/GameListScene.h"
+#include "support/game/GameListScene.h"
 
 using testsupport::GameListScene;
 using testsupport::GameListSceneOptions;

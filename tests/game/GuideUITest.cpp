@@ -21,7 +21,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
 #include "engine/Ui/Text.h"
-#include "support/LiveGame.h"
+#include "support/game/LiveGame.h"
 
 namespace {
 

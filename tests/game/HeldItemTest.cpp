@@ -7,7 +7,7 @@
 #include "Script/Misc/Require.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
 
 namespace {
 

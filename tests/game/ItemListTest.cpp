@@ -10,7 +10,7 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "support/GameListScene.h"
+#include "support/game/GameListScene.h"
 
 using testsupport::GameListScene;
 using testsupport::GameListSceneOptions;

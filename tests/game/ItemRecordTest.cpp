@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Parse.h"
 #include "engine/Resources.h"
-#include "support/GameListScene.h"
+#include "support/game/GameListScene.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui/Text.h"
-#include "support/LiveGame.h"
-#include "support/ScreenPaths.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 using testsupport::CanvasChild;
 using testsupport::LiveGame;

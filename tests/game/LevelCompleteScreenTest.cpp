@@ -6,8 +6,8 @@
 #include "Script/UI/MsgBoxUI.h"
 #include "Script/UI/NextLevelUI.h"
 #include "engine/Ui/Text.h"
-#include "support/LiveGame.h"
-#include "support/ScreenPaths.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 using testsupport::ChildAt;
 using testsupport::LiveGame;

@@ -7,7 +7,7 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/GuideUI.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/InputField.h"
 #include "engine/Ui/Toggle.h"
-#include "support/GameDesignerScene.h"
+#include "support/game/GameDesignerScene.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "Script/UI/MsgBoxUI.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Text.h"
-#include "support/LiveGame.h"
-#include "support/ScreenPaths.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 using testsupport::CanvasChild;
 using testsupport::LiveGame;

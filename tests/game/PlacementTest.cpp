@@ -14,8 +14,8 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "game/BoardTestSupport.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
+#include "support/game/BoardTestSupport.h"
 
 namespace {
 

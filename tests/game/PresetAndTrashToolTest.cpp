@@ -13,7 +13,7 @@
 #include "Script/Misc/ObjectPoolScript.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Toggle.h"
-#include "support/GameDesignerScene.h"
+#include "support/game/GameDesignerScene.h"
 
 namespace {
 

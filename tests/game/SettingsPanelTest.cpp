@@ -11,8 +11,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Toggle.h"
-#include "support/LiveGame.h"
-#include "support/ScreenPaths.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 using testsupport::CanvasChild;
 using testsupport::ChildAt;

@@ -4,8 +4,8 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotSectorScript.h"
 #include "Script/ItemObject/ItemScript.h"
-#include "game/BoardTestSupport.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
+#include "support/game/BoardTestSupport.h"
 
 namespace {
 

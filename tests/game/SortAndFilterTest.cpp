@@ -13,7 +13,7 @@
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
-#include "support/GameListScene.h"
+#include "support/game/GameListScene.h"
 
 using testsupport::GameListScene;
 

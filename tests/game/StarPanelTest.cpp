@@ -6,8 +6,8 @@
 #include "Script/UI/StarInfoUI.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
-#include "support/LiveGame.h"
-#include "support/ScreenPaths.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 using testsupport::CanvasChild;
 using testsupport::LiveGame;

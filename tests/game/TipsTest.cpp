@@ -11,8 +11,8 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
-#include "game/BoardTestSupport.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
+#include "support/game/BoardTestSupport.h"
 
 namespace {
 

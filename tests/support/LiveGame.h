@@ -1,46 +1,5 @@
-// The whole game as a player meets it: the real main scene in a headless runtime, with a fresh
-// data folder (preferences, log, resource overlay), the bundled assets, the string tables and
-// the event system. Gestures aim at objects through their world rects, never at fixed pixels.
+// The live-game fixture lives in support/game/ with the other fixtures that need the game layer;
+// this name stays only until the soak test includes it from there.
 #pragma once
 
-#include <memory>
-#include <string_view>
-
-#include "engine/HeadlessRuntime.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
-#include "support/TempDir.h"
-
-namespace engine {
-class GameObject;
-}
-class GameManager;
-
-namespace testsupport {
-
-class LiveGame {
- public:
-  // `prefsJson` is the preference file to start from; empty for a first start.
-  explicit LiveGame(engine::Vector2 screenSize = {1920, 1080}, std::string_view prefsJson = {});
-  ~LiveGame();
-  LiveGame(const LiveGame&) = delete;
-  LiveGame& operator=(const LiveGame&) = delete;
-
-  engine::HeadlessRuntime& runtime() { return *runtime_; }
-  const TempDir& dataDir() const { return dataDir_; }
-  const engine::LogCapture& log() const { return log_; }
-  static GameManager& game();
-
-  static engine::Vector2 CentreOf(const engine::GameObject& target);
-  // Press and release over the centre of `target`.
-  void Click(const engine::GameObject& target);
-  // Press on the centre of `from`, move to `to` in a few frames and release there.
-  void Drag(const engine::GameObject& from, engine::Vector2 to);
-
- private:
-  TempDir dataDir_;
-  engine::LogCapture log_;
-  std::unique_ptr<engine::HeadlessRuntime> runtime_;
-};
-
-}  // namespace testsupport
+#include "support/game/LiveGame.h"

@@ -8,7 +8,7 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotColorHighlights.h"
 #include "Script/InventoryGrid/SlotScript.h"
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
 
 namespace boardtest {
 

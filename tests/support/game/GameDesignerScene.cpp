@@ -1,4 +1,4 @@
-#include "support/GameDesignerScene.h"
+#include "support/game/GameDesignerScene.h"
 
 #include <stdexcept>
 

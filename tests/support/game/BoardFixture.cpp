@@ -1,4 +1,4 @@
-#include "support/BoardFixture.h"
+#include "support/game/BoardFixture.h"
 
 #include "Scene/BoardPanel.h"
 #include "Scene/ItemButtonTemplate.h"

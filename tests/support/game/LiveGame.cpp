@@ -1,4 +1,4 @@
-#include "support/LiveGame.h"
+#include "support/game/LiveGame.h"
 
 #include <stdexcept>
 #include <string>

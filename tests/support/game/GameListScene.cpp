@@ -1,4 +1,4 @@
-#include "support/GameListScene.h"
+#include "support/game/GameListScene.h"
 
 #include "Scene/ItemButtonTemplate.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
