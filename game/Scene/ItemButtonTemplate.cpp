@@ -4,6 +4,7 @@
 
 #include "Scene/UiParts.h"
 #include "Script/ItemList/ItemButtonScript.h"
+#include "Script/UI/LocalizedCaption.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -24,9 +25,13 @@ constexpr float kTextLeft = 150;
 constexpr float kTextRight = 104;  // room for the rotation button
 constexpr float kRotationButtonSide = 88;
 
-engine::GameObject& AddLabelRow(engine::GameObject& button, const char* name, float top, float height) {
-  return AddPlacedChild(button, name,
-                        {{0, 1}, {1, 1}, {0, 1}, {kTextLeft, -top}, {-(kTextLeft + kTextRight), height}});
+// A label row beside the picture; its caption follows the player's language.
+engine::Text& AddLabelRow(engine::GameObject& button, const char* name, float top, float height, float fontSize) {
+  engine::GameObject& row = AddPlacedChild(
+      button, name, {{0, 1}, {1, 1}, {0, 1}, {kTextLeft, -top}, {-(kTextLeft + kTextRight), height}});
+  engine::Text& label = AddText(row, "", fontSize, engine::TextAlignX::Left);
+  row.AddComponent<LocalizedCaption>();
+  return label;
 }
 
 std::unique_ptr<engine::GameObject> BuildItemButton() {
@@ -52,10 +57,10 @@ std::unique_ptr<engine::GameObject> BuildItemButton() {
   script.iconImage = &AddImage(icon, "");
   script.iconImage->raycastTarget = false;
 
-  script.nameText = &AddText(AddLabelRow(button, "TextName", 8, 38), "", 30, engine::TextAlignX::Left);
+  script.nameText = &AddLabelRow(button, "TextName", 8, 38, 30);
   script.nameText->SetBold(true);
-  script.LvlText = &AddText(AddLabelRow(button, "TextLvl", 48, 24), "", 22, engine::TextAlignX::Left);
-  script.QualityText = &AddText(AddLabelRow(button, "TextQuality", 72, 24), "", 22, engine::TextAlignX::Left);
+  script.LvlText = &AddLabelRow(button, "TextLvl", 48, 24, 22);
+  script.QualityText = &AddLabelRow(button, "TextQuality", 72, 24, 22);
 
   engine::GameObject& rotation = AddPlacedChild(
       button, "ButtonRotation",

@@ -9,8 +9,8 @@
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemList/QualityTint.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
+#include "Script/Sort&Filter/SortOptionCaptions.h"
 #include "Script/UI/LocalizedCaption.h"
-#include "Script/UI/NewTable.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -23,19 +23,27 @@
 
 namespace {
 
-// Captions are entry keys of the string table; its English entries read the same, and every
-// run starts in English. The logic keeps its own values.
+// Captions are entry keys of the string table, fetched in the player's language; the logic
+// keeps its own values.
 constexpr std::array<const char*, 8> kSortCaptions = {"ID ascending",      "ID descending",   "Level ascending",
                                                       "Level descending",  "Quality ascending", "Quality descending",
                                                       "Name ascending",    "Name descending"};
 constexpr std::array<const char*, 5> kCategoryCaptions = {"All", "Sea", "Ember", "Sun", "Pearl"};
 constexpr const char* kQualityStartCaption = "All";
+constexpr const char* kQualityHeading = "Quality";
 
 constexpr float kControlHeight = 88;  // touch targets
 constexpr float kGap = 8;
 constexpr int kButtonsPerRow = 3;
 constexpr float kCellWidth = (ItemListPanel::kListWidth - (kButtonsPerRow - 1) * kGap) / kButtonsPerRow;
 constexpr float kUnselectedAlpha = 0.5f;
+constexpr float kCaptionSize = 28;
+constexpr float kCaptionInset = 10;  // keeps shrunk long captions off the rounded edge
+// The quality button names what it filters above its state, so its "All" does not read as the
+// category button of the same caption.
+constexpr float kQualityHeadingHeight = 26;
+constexpr float kQualityHeadingSize = 20;
+constexpr float kQualityStateSize = 26;
 
 float RowTop(int row) { return row * (kControlHeight + kGap); }
 
@@ -45,13 +53,20 @@ engine::GameObject& AddGridCell(engine::GameObject& panel, std::string name, int
                         {{0, 1}, {0, 1}, {0, 1}, {column * (kCellWidth + kGap), -RowTop(row)}, {kCellWidth, kControlHeight}});
 }
 
-engine::Button& AddCaptionedButton(engine::GameObject& object, const std::string& caption, engine::Text** label) {
+engine::Button& AddButtonArt(engine::GameObject& object) {
   engine::Image& background = AddImage(object, "Image/ui/button");
   auto& button = *object.AddComponent<engine::Button>();
   button.targetGraphic = &background;
-  engine::Text& text = AddText(AddFilledChild(object, "Text", 8), caption, 28);
-  if (label) *label = &text;
   return button;
+}
+
+// A label in `placement` showing the entry `key` in the player's language.
+engine::Text& AddLocalizedLabel(engine::GameObject& object, const char* name, const Placement& placement,
+                                const char* key, float fontSize) {
+  engine::GameObject& child = AddPlacedChild(object, name, placement);
+  engine::Text& label = AddText(child, "", fontSize);
+  child.AddComponent<LocalizedCaption>()->Show(key);
+  return label;
 }
 
 engine::Dropdown& AddSortDropdown(engine::GameObject& panel, SortAndFilterManager& sortManager) {
@@ -66,7 +81,7 @@ engine::Dropdown& AddSortDropdown(engine::GameObject& panel, SortAndFilterManage
   AddImage(arrow, "Image/ui/arrow_down").raycastTarget = false;
   dropdown.listStyle.itemHeight = kControlHeight;
   dropdown.listStyle.panelSprite = engine::Resources::LoadSprite("Image/ui/panel");
-  for (const char* key : kSortCaptions) dropdown.AddOptions({NewTableText(key)});
+  object.AddComponent<SortOptionCaptions>()->Show({kSortCaptions.begin(), kSortCaptions.end()});
   dropdown.SetValueWithoutNotify(sortManager.sortTypeInt);
   engine::Ref<SortAndFilterManager> target = &sortManager;
   dropdown.onValueChanged.AddListener([target](int index) { target->OnSortTypeChange(index); });
@@ -81,10 +96,9 @@ void AddCategoryButtons(engine::GameObject& panel, SortAndFilterManager& sortMan
     engine::GameObject& object =
         AddGridCell(panel, "ButtonCategory" + key, 1 + position / kButtonsPerRow, position % kButtonsPerRow);
     object.AddComponent<engine::CanvasGroup>()->SetAlpha(position == 0 ? 1 : kUnselectedAlpha);
-    engine::Text* caption = nullptr;
-    engine::Button& button = AddCaptionedButton(object, NewTableText(kCategoryCaptions[position]), &caption);
-    // A fixed caption: fetched again when the player picks another language.
-    caption->gameObject().AddComponent<LocalizedCaption>()->key = kCategoryCaptions[position];
+    engine::Button& button = AddButtonArt(object);
+    AddLocalizedLabel(object, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kCaptionInset, -16}},
+                      kCategoryCaptions[position], kCaptionSize);
     button.onClick.AddListener([target, position] { target->ClassFilterChange(position); });
     sortManager.categoryButtons.emplace_back(&object);
     out.categoryButtons.emplace_back(&button);
@@ -92,14 +106,18 @@ void AddCategoryButtons(engine::GameObject& panel, SortAndFilterManager& sortMan
   sortManager.selectedCatButton = sortManager.categoryButtons.front();
 }
 
-// The quality filter button shares the second row with the last two categories.
+// The quality filter button shares the second row with the last two categories: a small heading
+// on top, the filter's state beneath.
 engine::Button& AddQualityButton(engine::GameObject& panel, SortAndFilterManager& sortManager) {
   engine::GameObject& object = AddGridCell(panel, "ButtonQuality", 2, 2);
-  engine::Text* caption = nullptr;
-  engine::Button& button = AddCaptionedButton(object, NewTableText(kQualityStartCaption), &caption);
+  engine::Button& button = AddButtonArt(object);
+  AddLocalizedLabel(object, "Heading", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {-2 * kCaptionInset, kQualityHeadingHeight}},
+                    kQualityHeading, kQualityHeadingSize);
+  sortManager.qualityButtonText = &AddLocalizedLabel(
+      object, "Text", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 6}, {-2 * kCaptionInset, -(kQualityHeadingHeight + 12)}},
+      kQualityStartCaption, kQualityStateSize);
   sortManager.qualityButtonImage = object.GetComponent<engine::Image>();
   sortManager.qualityButtonImage->SetColor(*QualityTint(0));
-  sortManager.qualityButtonText = caption;
   engine::Ref<SortAndFilterManager> target = &sortManager;
   button.onClick.AddListener([target] { target->QualityButtonClick(); });
   return button;

@@ -2,6 +2,8 @@
 // PointerDown settles whatever the hand already holds.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -9,6 +11,7 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/UI/GuideUI.h"
+#include "engine/Localization.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
@@ -21,6 +24,8 @@ using testsupport::GameListScene;
 namespace {
 
 constexpr size_t kBookButton = 4;  // level 2 lists kinds 3..10 in ID order; kind 7 is the 2 x 3 Book
+
+constexpr int kGerman = 6;  // position among the available locales
 
 float AlphaOf(const engine::GameObject& button) { return button.GetComponent<engine::CanvasGroup>()->alpha(); }
 
@@ -156,6 +161,27 @@ TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth)
   book.SetUpButton(GameListScene::Record(7, 12, 5), scene.list());
   EXPECT_EQ(book.QualityText->text(), "");
   EXPECT_EQ(book.QualityColor->color(), engine::Color(1, 0.92156863f, 0.015686275f, 1));
+}
+
+// Labels fetched before the player picks another language follow it at the next frame, the
+// level number included; a button shown again from its pool shows the new language at once.
+TEST_F(ItemButtonTest, TheLabelsFollowTheLanguage) {
+  auto entry = [](const std::string& key) { return engine::LocalizationSettings::GetLocalizedString("NewTable", key); };
+  book.SetUpButton(GameListScene::Record(7, 12, 3), scene.list());
+  engine::GameObject& pooled = scene.Button(0).gameObject();
+  pooled.SetActive(false);
+
+  engine::LocalizationSettings::SelectLocaleAt(kGerman);
+  ASSERT_EQ(engine::LocalizationSettings::SelectedLocale()->code, "de");
+  scene.rt.Step();
+  EXPECT_EQ(book.nameText->text(), entry("Book"));
+  EXPECT_NE(book.nameText->text(), "Book");
+  EXPECT_EQ(book.LvlText->text(), entry("Lvl: ") + "12");
+  EXPECT_EQ(book.QualityText->text(), entry("Rare"));
+
+  pooled.SetActive(true);
+  const ItemButtonScript& shownAgain = *pooled.GetComponent<ItemButtonScript>();
+  EXPECT_EQ(shownAgain.nameText->text(), entry(shownAgain.item->TypeName));
 }
 
 TEST_F(ItemButtonTest, TheTutorialsCallbackRunsBeforeTheTurnAndItsSecondStepRefusesTurning) {

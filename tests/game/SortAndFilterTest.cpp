@@ -19,6 +19,10 @@ using testsupport::GameListScene;
 
 namespace {
 
+constexpr int kRussian = 9;  // position among the available locales
+
+std::string Entry(const std::string& key) { return engine::LocalizationSettings::GetLocalizedString("NewTable", key); }
+
 ItemRef Block(int32_t id, int32_t level, int32_t quality, std::string typeName, int32_t category = 0) {
   auto item = std::make_shared<ItemClass>();
   item->GlobalID = id;
@@ -181,8 +185,42 @@ TEST_F(SortAndFilterSceneTest, AfterARebuildTheFiltersAndSortsWorkOnTheRebuiltLi
 TEST_F(SortAndFilterSceneTest, TheDropDownOffersTheEightOrders) {
   const auto& options = scene.listPanel.sortDropdown->options();
   ASSERT_EQ(options.size(), 8u);
-  EXPECT_EQ(options.front().text, engine::LocalizationSettings::GetLocalizedString("NewTable", "ID ascending"));
-  EXPECT_EQ(options.back().text, engine::LocalizationSettings::GetLocalizedString("NewTable", "Name descending"));
+  EXPECT_EQ(options.front().text, Entry("ID ascending"));
+  EXPECT_EQ(options.back().text, Entry("Name descending"));
+}
+
+// A language picked while the list is shown reaches every caption of its controls at the next
+// frame; the chosen order and filter stay, and later clicks show their state in that language.
+TEST_F(SortAndFilterSceneTest, TheControlsCaptionsFollowTheLanguageAndKeepTheirState) {
+  engine::Dropdown& dropdown = *scene.listPanel.sortDropdown;
+  dropdown.SetValue(3);  // level descending
+  PressQuality();        // Normal+
+  const std::vector<int32_t> shown = scene.ShownIds();
+
+  engine::LocalizationSettings::SelectLocaleAt(kRussian);
+  ASSERT_EQ(engine::LocalizationSettings::SelectedLocale()->code, "ru");
+  scene.rt.Step();
+
+  const std::vector<std::string> keys = {"ID ascending",      "ID descending",      "Level ascending", "Level descending",
+                                         "Quality ascending", "Quality descending", "Name ascending",  "Name descending"};
+  ASSERT_EQ(dropdown.options().size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(dropdown.options()[i].text, Entry(keys[i])) << keys[i];
+  EXPECT_EQ(dropdown.value(), 3);
+  EXPECT_EQ(sorter.sortTypeInt, 3);
+  EXPECT_EQ(dropdown.captionText->text(), Entry("Level descending"));
+  EXPECT_NE(dropdown.captionText->text(), "Level ↓");
+
+  const engine::GameObject& quality = scene.listPanel.qualityButton->gameObject();
+  EXPECT_EQ(quality.FindChild("Heading")->GetComponent<engine::Text>()->text(), Entry("Quality"));
+  EXPECT_EQ(QualityCaption(), Entry("Normal+"));
+  EXPECT_EQ(sorter.qualityFilterInt, 1);
+  EXPECT_EQ(scene.ShownIds(), shown);
+
+  PressQuality();
+  EXPECT_EQ(QualityCaption(), Entry("Magic+"));
+  EXPECT_NE(QualityCaption(), "Magic+");
+  const ItemButtonScript& rebuilt = scene.Button(0);
+  EXPECT_EQ(rebuilt.nameText->text(), Entry(rebuilt.item->TypeName)) << "a button set up after the change";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/GuideUI.h"
-#include "Script/UI/NewTable.h"
+#include "Script/UI/LocalizedCaption.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Ui/Button.h"
@@ -28,10 +28,6 @@ constexpr int32_t kGuideStepNoRotation = 2;
 // A button is a quarter as tall as the list is wide.
 constexpr float kButtonHeightPerListWidth = 0.25f;
 constexpr float kHeldButtonAlpha = 0.5f;
-
-// Labels show the record's English data strings through the string table, whose keys are those
-// strings (its English entries read the same). No text stays no text.
-std::string Localized(const std::string& key) { return key.empty() ? key : NewTableText(key); }
 
 }  // namespace
 
@@ -61,9 +57,11 @@ void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& p
   listManager = &passedListManager;
   item = passedItem;
   ItemClass::SetItemValues(*passedItem);  // back to the catalogue's orientation
-  nameText->SetText(Localized(item->TypeName));
-  LvlText->SetText(Localized("Lvl: ") + std::to_string(item->Level));
-  QualityText->SetText(Localized(item->GetQualityStr()));
+  // The record's English data strings are the string table's keys; the labels follow the
+  // player's language from here on.
+  LocalizedCaption::Of(*nameText).Show(item->TypeName);
+  LocalizedCaption::Of(*LvlText).Show("Lvl: ", std::to_string(item->Level));
+  LocalizedCaption::Of(*QualityText).Show(item->GetQualityStr());
   const engine::GameObject& list = Require(gameObject().parent(), "the item button's list panel");
   RequireComponent<engine::LayoutElement>(gameObject())
       .SetPreferredHeight(kButtonHeightPerListWidth * list.transform().size().x);

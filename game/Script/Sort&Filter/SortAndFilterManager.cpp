@@ -8,15 +8,15 @@
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemList/QualityTint.h"
 #include "Script/Misc/Require.h"
-#include "Script/UI/NewTable.h"
+#include "Script/UI/LocalizedCaption.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 
 namespace {
 
-// The quality button's captions, in the order its clicks advance them. They are the keys of
-// the string table, whose English entries read the same.
+// The quality button's states, in the order its clicks advance them. They are keys of the string
+// table: the caption shows their entries in the player's language.
 constexpr std::array<const char*, 4> kQualityCaptions = {"All", "Normal+", "Magic+", "Rare"};
 
 template <class Key>
@@ -115,8 +115,7 @@ void SortAndFilterManager::ClassFilterChange(int32_t type) {
 void SortAndFilterManager::QualityButtonClick() {
   if (qualityFilterInt >= 0 && qualityFilterInt < static_cast<int32_t>(kQualityCaptions.size())) {
     qualityFilterInt = (qualityFilterInt + 1) % static_cast<int32_t>(kQualityCaptions.size());
-    qualityButtonText->SetText(
-        NewTableText(kQualityCaptions[qualityFilterInt]));
+    LocalizedCaption::Of(*qualityButtonText).Show(kQualityCaptions[qualityFilterInt]);
   }
   if (auto tint = QualityTint(qualityFilterInt)) qualityButtonImage->SetColor(*tint);
   FilterList(sortedList);

@@ -17,12 +17,9 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 
 namespace testsupport {
@@ -33,29 +30,10 @@ constexpr engine::Vector2 kBoardOrigin{100, 100};
 constexpr engine::Vector2 kListOffsetFromCentre{540, 0};
 constexpr float kListHeight = 900;
 
-void ResetSharedState() {
-  ItemScript::ResetSelectedItem();
-  SlotSectorScript::posOffset = IntVector2::Zero();
-  SlotSectorScript::sectorScript = nullptr;
-  ItemButtonScript::invenManager = nullptr;
-  engine::StateDump::Clear();
-  engine::Resources::ClearCache();
-  engine::Resources::ClearRegistry();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Linux);
-  // The pointer and touches of an earlier scene would otherwise hover this one's slots.
-  engine::Input::Current() = engine::InputFrame{};
-}
-
 }  // namespace
 
-BoardFixture::BoardFixture(BoardSceneOptions options) {
-  engine::Log::SetConsole(false);
-  ResetSharedState();
+BoardFixture::BoardFixture(BoardSceneOptions options) : services_(dataDir_) {
   for (const auto& [name, text] : options.overlayFiles) dataDir_.Write("Resources/" + name, text);
-  engine::Resources::SetRoots(dataDir_.File("Resources"), INLAY_ASSETS_DIR);
-  engine::Application::SetPersistentDataPath(dataDir_.path());
-  engine::PlayerPrefs::Reset();
-  engine::PlayerPrefs::Open(dataDir_.path());
   engine::PlayerPrefs::SetInt("CurrentLevel", options.level);
   RegisterBoardTemplates();
   RegisterItemButtonTemplate();
@@ -65,12 +43,6 @@ BoardFixture::BoardFixture(BoardSceneOptions options) {
   engine::Ui::Install(runtime_->engine());
   Build(options);
   runtime_->Step();  // start-up: the level is laid out and the list built
-}
-
-BoardFixture::~BoardFixture() {
-  runtime_.reset();
-  ResetSharedState();
-  engine::PlayerPrefs::Reset();
 }
 
 void BoardFixture::Build(const BoardSceneOptions& options) {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "support/TempDir.h"
+#include "support/game/SceneServices.h"
 
 class GameManager;
 class InvenGridManager;
@@ -46,7 +47,6 @@ inline BoardSceneOptions AtLevel(int32_t level) {
 class BoardFixture {
  public:
   explicit BoardFixture(BoardSceneOptions options = {});
-  ~BoardFixture();
   BoardFixture(const BoardFixture&) = delete;
   BoardFixture& operator=(const BoardFixture&) = delete;
 
@@ -99,6 +99,7 @@ class BoardFixture {
 
   TempDir dataDir_;
   engine::LogCapture log_;
+  SceneServices services_;
   std::unique_ptr<engine::HeadlessRuntime> runtime_;
   engine::Ref<GameManager> game_;
   engine::Ref<InvenGridManager> board_;

@@ -12,14 +12,10 @@
 #include "Script/InventoryGrid/SlotSectorScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
-#include "engine/Application.h"
-#include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 
 namespace testsupport {
@@ -32,34 +28,11 @@ constexpr float kListHeight = 900;
 // On nothing at all: the top left corner, above the board.
 constexpr engine::Vector2 kRestPoint{20, 1060};
 
-void ForgetSharedState() {
-  ItemScript::ResetSelectedItem();
-  SlotSectorScript::posOffset = IntVector2::Zero();
-  SlotSectorScript::sectorScript = nullptr;
-  ItemButtonScript::invenManager = nullptr;
-  engine::StateDump::Clear();
-  engine::Resources::ClearCache();
-  engine::Resources::ClearRegistry();
-  engine::LocalizationSettings::Reset();
-  engine::PlayerPrefs::Reset();
-  engine::Application::SetPlatform(engine::RuntimePlatform::Linux);
-}
-
 }  // namespace
 
-GameDesignerScene::SharedStateReset::SharedStateReset() { ForgetSharedState(); }
-
-GameDesignerScene::SharedStateReset::~SharedStateReset() { ForgetSharedState(); }
-
 GameDesignerScene::GameDesignerScene(DesignerSceneOptions options) {
-  engine::Log::SetConsole(false);
   for (const auto& [name, text] : options.overlayFiles) data.Write("Resources/" + name, text);
-  engine::Application::SetPersistentDataPath(data.path());
-  engine::Resources::SetRoots(data.File("Resources"), INLAY_ASSETS_DIR);
-  engine::PlayerPrefs::Open(data.path());
   engine::PlayerPrefs::SetInt("CurrentLevel", options.level);
-  engine::LocalizationSettings::SetFolder(std::string(INLAY_ASSETS_DIR) + "/Localization");
-  if (!engine::LocalizationSettings::LoadNow()) throw std::runtime_error("the string tables do not load");
   RegisterBoardTemplates();
   RegisterItemButtonTemplate();
 

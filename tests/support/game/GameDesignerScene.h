@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "support/TempDir.h"
+#include "support/game/SceneServices.h"
 
 class InvenGridManager;
 class ItemListManager;
@@ -37,13 +38,9 @@ class GameDesignerScene {
   GameDesignerScene(const GameDesignerScene&) = delete;
   GameDesignerScene& operator=(const GameDesignerScene&) = delete;
 
-  // Shared statics (hand, sector, resource cache, preferences) forgotten before and after.
-  struct SharedStateReset {
-    SharedStateReset();
-    ~SharedStateReset();
-  } reset;
   engine::LogCapture log;  // before the scene, so it sees the start-up
   TempDir data;            // preferences and the resource overlay <data>/Resources
+  SceneServices services{data};
   engine::HeadlessRuntime rt;
   BoardPanel board;
   ItemListPanel list;

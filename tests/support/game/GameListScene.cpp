@@ -7,10 +7,8 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
-#include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Ui.h"
@@ -18,15 +16,8 @@
 namespace testsupport {
 
 GameListScene::GameListScene(GameListSceneOptions options) {
-  engine::Log::SetConsole(false);
-  engine::PlayerPrefs::Reset();
-  engine::PlayerPrefs::Open(data.path());
   for (const auto& [key, value] : options.storedInts) engine::PlayerPrefs::SetInt(key, value);
   for (const auto& [file, text] : options.overlayFiles) data.Write("Resources/" + file, text);
-  engine::Resources::ClearRegistry();
-  engine::Resources::ClearCache();
-  engine::Resources::SetRoots(data.File("Resources"), INLAY_ASSETS_DIR);
-  ItemScript::ResetSelectedItem();
   RegisterBoardTemplates();
   RegisterItemButtonTemplate();
   engine::Ui::Install(rt.engine());
@@ -69,12 +60,6 @@ GameListScene::GameListScene(GameListSceneOptions options) {
     if (options.addToCanvas) options.addToCanvas(canvas, game);
   });
   rt.Step();
-}
-
-GameListScene::~GameListScene() {
-  ItemScript::ResetSelectedItem();
-  engine::PlayerPrefs::Reset();
-  engine::Log::SetConsole(true);
 }
 
 GameManager& GameListScene::game() const { return *GameManager::ins; }

@@ -17,6 +17,7 @@
 #include "engine/HeadlessRuntime.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
+#include "support/game/SceneServices.h"
 
 class GameManager;
 class InvenGridManager;
@@ -40,10 +41,10 @@ struct GameListSceneOptions {
 class GameListScene {
  public:
   explicit GameListScene(GameListSceneOptions options = {});
-  ~GameListScene();
 
   engine::LogCapture log;  // before the scene, so it sees its start-up
   TempDir data;
+  SceneServices services{data};
   engine::HeadlessRuntime rt;
   BoardPanel boardPanel;
   ItemListPanel listPanel;

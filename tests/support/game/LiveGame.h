@@ -6,10 +6,12 @@
 #include <memory>
 #include <string_view>
 
+#include "Scene/MainScene.h"
 #include "engine/HeadlessRuntime.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "support/TempDir.h"
+#include "support/game/SceneServices.h"
 
 namespace engine {
 class GameObject;
@@ -20,9 +22,10 @@ namespace testsupport {
 
 class LiveGame {
  public:
-  // `prefsJson` is the preference file to start from; empty for a first start.
-  explicit LiveGame(engine::Vector2 screenSize = {1920, 1080}, std::string_view prefsJson = {});
-  ~LiveGame();
+  // `prefsJson` is the preference file to start from; empty for a first start. `options` are the
+  // command line's (--designer).
+  explicit LiveGame(engine::Vector2 screenSize = {1920, 1080}, std::string_view prefsJson = {},
+                    GameOptions options = {});
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 
@@ -40,6 +43,7 @@ class LiveGame {
  private:
   TempDir dataDir_;
   engine::LogCapture log_;
+  SceneServices services_;
   std::unique_ptr<engine::HeadlessRuntime> runtime_;
 };
 
