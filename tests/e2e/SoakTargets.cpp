@@ -1,0 +1,48 @@
+#include "SoakTargets.h"
+
+#include "Script/InventoryGrid/SlotSectorScript.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "engine/GameObject.h"
+#include "engine/Ui/ScrollRect.h"
+#include "engine/Ui/Selectable.h"
+
+namespace {
+
+bool HasArea(const engine::Rect& r) { return r.width > 0 && r.height > 0; }
+
+template <class T>
+std::vector<engine::Rect> RectsOf(const engine::GameObject& root) {
+  std::vector<engine::Rect> rects;
+  for (const T* component : root.GetComponentsInChildren<T>()) {
+    const engine::Rect r = component->gameObject().transform().worldRect();
+    if (HasArea(r)) rects.push_back(r);
+  }
+  return rects;
+}
+
+// Item buttons scrolled out of the list's viewport cannot be pressed; only the visible part counts.
+std::vector<engine::Rect> VisibleListButtons(const engine::GameObject& root) {
+  std::vector<engine::Rect> rects;
+  for (const ItemButtonScript* button : root.GetComponentsInChildren<ItemButtonScript>()) {
+    engine::Rect r = button->gameObject().transform().worldRect();
+    if (const auto* view = button->gameObject().GetComponentInParent<engine::ScrollRect>()) {
+      r = r.Intersect(view->viewportRect().worldRect());
+    }
+    if (HasArea(r)) rects.push_back(r);
+  }
+  return rects;
+}
+
+}  // namespace
+
+SoakTargets SoakTargets::Read(engine::Vector2 screen) {
+  SoakTargets targets;
+  targets.screen = screen;
+  const engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+  if (!canvas) return targets;
+  targets.controls = RectsOf<engine::Selectable>(*canvas);
+  targets.listButtons = VisibleListButtons(*canvas);
+  targets.boardQuarters = RectsOf<SlotSectorScript>(*canvas);
+  targets.scrollViews = RectsOf<engine::ScrollRect>(*canvas);
+  return targets;
+}
