@@ -20,6 +20,28 @@ namespace {
 
 std::string StateLogLine(int32_t state) { return "状态 = " + std::to_string(state); }
 
+// One axis of the area a block covers: `length` slots from `start`, clipped to a board
+// `boardLength` slots long.
+struct AxisSpan {
+  int32_t start, length;
+  bool overEdge;
+};
+
+AxisSpan ClipToBoard(int32_t start, int32_t length, int32_t boardLength) {
+  AxisSpan span{start, length, false};
+  if (start + length > boardLength) {
+    span.length = boardLength - start;
+    span.overEdge = true;
+  }
+  // Past both ends, the length from the near end is the one kept.
+  if (start < 0) {
+    span.start = 0;
+    span.length = start + length;
+    span.overEdge = true;
+  }
+  return span;
+}
+
 }  // namespace
 
 void InvenGridManager::Update() {
@@ -42,30 +64,14 @@ void InvenGridManager::CheckArea(IntVector2 itemSize) {
     engine::Log::Error("CheckArea !!!");
     return;
   }
-  checkSize = itemSize;
-  isOverEdge = false;
   const IntVector2 half(itemSize.x / 2, itemSize.y / 2);
   const IntVector2 start = RequireComponent<SlotScript>(*highlightedSlot).gridPos - half - SlotSectorScript::posOffset;
+  const AxisSpan x = ClipToBoard(start.x, itemSize.x, gridSize.x);
+  const AxisSpan y = ClipToBoard(start.y, itemSize.y, gridSize.y);
   totalOffset = start;
-  checkStartPos = start;
-  if (start.x + itemSize.x > gridSize.x) {
-    checkSize.x = gridSize.x - start.x;
-    isOverEdge = true;
-  }
-  if (start.x < 0) {
-    checkStartPos.x = 0;
-    checkSize.x = start.x + itemSize.x;
-    isOverEdge = true;
-  }
-  if (start.y + itemSize.y > gridSize.y) {
-    checkSize.y = gridSize.y - start.y;
-    isOverEdge = true;
-  }
-  if (start.y < 0) {
-    checkStartPos.y = 0;
-    checkSize.y = start.y + itemSize.y;
-    isOverEdge = true;
-  }
+  checkStartPos = IntVector2(x.start, y.start);
+  checkSize = IntVector2(x.length, y.length);
+  isOverEdge = x.overEdge || y.overEdge;
 }
 
 int32_t InvenGridManager::SlotCheck(IntVector2 itemSize) {
