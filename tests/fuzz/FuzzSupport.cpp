@@ -7,11 +7,6 @@
 
 namespace fuzzsupport {
 
-void QuietLog() {
-  engine::Log::SetConsole(false);
-  engine::Log::SetFile("");
-}
-
 void Check(bool condition, std::string_view what) {
   if (condition) return;
   std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
@@ -19,3 +14,12 @@ void Check(bool condition, std::string_view what) {
 }
 
 }  // namespace fuzzsupport
+
+// libFuzzer calls this once before the first input: console off and no log file, so millions of
+// runs neither flood the terminal nor grow a file. It sits beside Check, which every target uses,
+// so every target links it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetConsole(false);
+  engine::Log::SetFile("");
+  return 0;
+}

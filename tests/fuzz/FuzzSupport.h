@@ -14,9 +14,6 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Console off and nothing captured, so millions of runs neither flood the terminal nor grow.
-void QuietLog();
-
 // Runs `call` as the engine's guard runs a callback: a std::exception is the game reporting bad
 // data, logged and survived. Anything else escapes and fails the run. Returns whether `call`
 // finished without throwing.

@@ -40,11 +40,6 @@ void CheckLookups(const LoadItemDatabase& db) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzzsupport::CatalogueScene scene;
   static const engine::TextRef startItems = engine::Resources::LoadText("Data/StartItems");

@@ -27,11 +27,6 @@ std::string Join(const CsvReadWrite::Table& table) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzzsupport::AsText(data, size);
   const CsvReadWrite::Table table = CsvReadWrite::Split(text);

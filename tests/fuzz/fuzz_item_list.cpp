@@ -27,11 +27,6 @@ void CheckRecord(const ItemClass& record, const LoadItemDatabase& db) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzzsupport::CatalogueScene scene;
   const std::string text(fuzzsupport::AsText(data, size));

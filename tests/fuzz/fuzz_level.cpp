@@ -80,11 +80,6 @@ void StartLevel(testsupport::BoardFixture& fixture, int32_t level, const std::st
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static testsupport::BoardFixture fixture;
   const std::string file(fuzzsupport::AsText(data, size));

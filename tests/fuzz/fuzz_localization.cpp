@@ -60,11 +60,6 @@ void CheckLookups() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const testsupport::TempDir folder;
   LayOut(folder, fuzzsupport::AsText(data, size));

@@ -41,11 +41,6 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const testsupport::TempDir folder;
   const std::string file = folder.File("prefs.json");

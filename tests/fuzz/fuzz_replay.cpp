@@ -51,11 +51,6 @@ void CheckScript(const std::vector<ReplayEvent>& events) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::QuietLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<ReplayEvent> events;
   try {
