@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -187,6 +188,30 @@ TEST_F(SortAndFilterSceneTest, TheDropDownOffersTheEightOrders) {
   ASSERT_EQ(options.size(), 8u);
   EXPECT_EQ(options.front().text, Entry("ID ascending"));
   EXPECT_EQ(options.back().text, Entry("Name descending"));
+}
+
+// The controls above the list are touch targets of their own: none smaller than 88 units and
+// none over another, and the quality button's heading clear of its state.
+TEST_F(SortAndFilterSceneTest, TheControlsAreSeparateTouchTargetsAndTheQualityButtonNamesItsFilter) {
+  std::vector<const engine::GameObject*> controls = {&scene.listPanel.sortDropdown->gameObject(),
+                                                     &scene.listPanel.qualityButton->gameObject()};
+  for (const auto& button : scene.listPanel.categoryButtons) controls.push_back(&button->gameObject());
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const engine::Rect rect = controls[i]->transform().worldRect();
+    EXPECT_GE(rect.width, 88) << controls[i]->name;  // at 1920 x 1080 a unit is a pixel
+    EXPECT_GE(rect.height, 88) << controls[i]->name;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_EQ(rect.Intersect(controls[j]->transform().worldRect()).width, 0)
+          << controls[i]->name << " and " << controls[j]->name;
+    }
+  }
+  const engine::GameObject& quality = scene.listPanel.qualityButton->gameObject();
+  const engine::Rect heading = quality.FindChild("Heading")->transform().worldRect();
+  const engine::Rect state = sorter.qualityButtonText->transform().worldRect();
+  EXPECT_GE(heading.y, state.yMax()) << "the heading sits above the state";
+  EXPECT_EQ(quality.transform().worldRect().Intersect(heading), heading);
+  EXPECT_EQ(quality.transform().worldRect().Intersect(state), state);
+  EXPECT_EQ(quality.FindChild("Heading")->GetComponent<engine::Text>()->text(), Entry("Quality"));
 }
 
 // A language picked while the list is shown reaches every caption of its controls at the next
