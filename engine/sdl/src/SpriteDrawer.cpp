@@ -69,21 +69,27 @@ void SpriteDrawer::Report(const SpriteAsset& sprite) {
 }
 
 template <class Make>
-SDL_Texture* SpriteDrawer::Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make) {
-  if (auto* hit = cache_.Find(key, epoch)) return hit->value.get();
-  TexturePtr texture;
+const SpriteDrawer::CachedTexture& SpriteDrawer::Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch,
+                                                         Make&& make) {
+  if (auto* hit = cache_.Find(key, epoch)) return hit->value;
+  CachedTexture made;
   if (!reported_.contains(sprite.file)) {
     ++stats_.spriteLoads;
-    if (SurfacePtr surface = InTargetFormat(make())) texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (SurfacePtr surface = InTargetFormat(make())) {
+      made.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+      made.opaqueCore = OpaqueCore(*surface);
+    }
+    if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
     else Report(sprite);
   }
-  const SDL_Point size = texture ? TextureSize(texture.get()) : SDL_Point{0, 0};
+  if (made.texture) made.size = TextureSize(made.texture.get());
+  const size_t bytes = static_cast<size_t>(made.size.x) * made.size.y * 4;
   Key owned{std::string(key.file), key.width, key.height, key.tint, key.slice};
-  return cache_.Insert(std::move(owned), std::move(texture), static_cast<size_t>(size.x) * size.y * 4, epoch).value.get();
+  return cache_.Insert(std::move(owned), std::move(made), bytes, epoch).value;
 }
 
-SDL_Texture* SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, uint64_t epoch) {
+const SpriteDrawer::CachedTexture& SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint,
+                                                       uint64_t epoch) {
   // The GPU stretches: an SVG rasterised to a bucket, a PNG as it is.
   if (!software_) {
     width = sprite.vector ? Bucket(static_cast<float>(width)) : 0;
@@ -96,13 +102,37 @@ SDL_Texture* SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int heigh
   });
 }
 
+void SpriteDrawer::Copy(const CachedTexture& cached, const SDL_Rect* source, const SDL_FRect& target, Uint8 alpha) {
+  SDL_Texture* texture = cached.texture.get();
+  SDL_SetTextureAlphaMod(texture, alpha);
+  const bool exact = !source && target.w == static_cast<float>(cached.size.x) && target.h == static_cast<float>(cached.size.y);
+  if (alpha == 255 && exact && !SDL_RectEmpty(&cached.opaqueCore)) return CopySplit(cached, target);
+  SDL_RenderCopyF(target_, texture, source, &target);
+}
+
+void SpriteDrawer::CopySplit(const CachedTexture& cached, const SDL_FRect& target) {
+  SDL_Texture* texture = cached.texture.get();
+  const SDL_Rect& core = cached.opaqueCore;
+  const auto copy = [&](const SDL_Rect& part) {
+    if (part.w <= 0 || part.h <= 0) return;
+    const SDL_FRect to{target.x + part.x, target.y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+    SDL_RenderCopyF(target_, texture, &part, &to);
+  };
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  copy(core);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const int w = cached.size.x, h = cached.size.y, right = core.x + core.w, bottom = core.y + core.h;
+  copy({0, 0, w, core.y});
+  copy({0, bottom, w, h - bottom});
+  copy({0, core.y, core.x, core.h});
+  copy({right, core.y, w - right, core.h});
+}
+
 void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, Color tint, uint64_t epoch) {
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
-  SDL_Texture* texture = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), epoch);
-  if (!texture) return;
-  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-  SDL_RenderCopyF(target_, texture, nullptr, &target);
+  const CachedTexture& cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), epoch);
+  if (cached.texture) Copy(cached, nullptr, target, ToByte(tint.a));
 }
 
 SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite) {
@@ -143,25 +173,22 @@ void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& uns
   if (software_) {
     const int width = Whole(target.w), height = Whole(target.h);
     const KeyView key{sprite.file, width, height, Packed(rgb), std::max(1, static_cast<int>(std::lround(borderScale * 64)))};
-    SDL_Texture* texture = Texture(sprite, key, epoch, [&] {
+    const CachedTexture& cached = Texture(sprite, key, epoch, [&] {
       return Tinted(AssembleNineSlice(sprite, width, height, borderScale), rgb);
     });
-    if (!texture) return;
-    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-    SDL_RenderCopyF(target_, texture, nullptr, &target);
+    if (cached.texture) Copy(cached, nullptr, target, ToByte(tint.a));
     return;
   }
 
   const SDL_Point natural = NaturalSize(sprite);
   if (natural.x <= 0 || natural.y <= 0) return;
   // Rasterised at the scale its corners are drawn at, so they stay sharp.
-  SDL_Texture* texture = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, epoch);
-  if (!texture) return;
-  const SDL_Point size = TextureSize(texture);
+  const CachedTexture& cached = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, epoch);
+  if (!cached.texture) return;
+  const SDL_Point size = cached.size;
   const Vector2 scale(static_cast<float>(size.x) / natural.x, static_cast<float>(size.y) / natural.y);
   const SlicePieces slices = NineSlice(sprite, size, scale, target, borderScale);
-  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-  for (int i = 0; i < slices.count; ++i) SDL_RenderCopyF(target_, texture, &slices.pieces[i].source, &slices.pieces[i].target);
+  for (int i = 0; i < slices.count; ++i) Copy(cached, &slices.pieces[i].source, slices.pieces[i].target, ToByte(tint.a));
 }
 
 void SpriteDrawer::Trim(uint64_t epoch) { cache_.Trim(kMaxEntries, kMaxTextureBytes, epoch); }

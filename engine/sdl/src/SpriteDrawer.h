@@ -4,7 +4,9 @@
 // (resizing a window does not rasterise on every frame) and nine-slices are drawn in nine
 // pieces. A software renderer scales and modulates several times slower than it copies, so
 // there every texture is made at the exact drawn size, nine-slices already assembled, and
-// drawing is a plain blended copy.
+// drawing is a plain copy. Blending costs several times a straight copy there, so at full alpha
+// the opaque core of a texture (all of an opaque picture, the inside of a nine-slice panel) is
+// copied straight and only the rest blended.
 #pragma once
 
 #include <map>
@@ -47,11 +49,21 @@ class SpriteDrawer {
   struct KeyHash {
     size_t operator()(const KeyView& k) const;
   };
+  // No texture when the picture cannot be made; the entry keeps it from being tried again.
+  struct CachedTexture {
+    TexturePtr texture;
+    SDL_Point size{0, 0};
+    SDL_Rect opaqueCore{0, 0, 0, 0};  // texture pixels known to be opaque; empty when none
+  };
 
-  // The cached texture for `key`, made by `make` on a miss; nullptr when it cannot be made.
+  // The cached texture for `key`, made by `make` on a miss.
   template <class Make>
-  SDL_Texture* Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
-  SDL_Texture* Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, uint64_t epoch);
+  const CachedTexture& Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
+  const CachedTexture& Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, uint64_t epoch);
+  // Copies `source` of the texture (nullptr: all of it) to `target` with the tint's alpha.
+  void Copy(const CachedTexture& cached, const SDL_Rect* source, const SDL_FRect& target, Uint8 alpha);
+  // Copies all of the texture: the opaque core straight, the frame around it blended.
+  void CopySplit(const CachedTexture& cached, const SDL_FRect& target);
   SurfacePtr AssembleNineSlice(const SpriteAsset& sprite, int width, int height, float borderScale);
   // The size an SVG declares, or the picture's own size.
   SDL_Point NaturalSize(const SpriteAsset& sprite);
@@ -60,7 +72,7 @@ class SpriteDrawer {
   SDL_Renderer* target_;
   RendererStats& stats_;
   bool software_;
-  LruCache<Key, KeyView, KeyHash, TexturePtr> cache_;
+  LruCache<Key, KeyView, KeyHash, CachedTexture> cache_;
   std::map<std::string, SDL_Point, std::less<>> naturalSizes_;
   std::set<std::string, std::less<>> reported_;
 };

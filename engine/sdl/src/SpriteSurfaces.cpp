@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -41,6 +42,45 @@ SurfacePtr Tinted(SurfacePtr source, SDL_Color tint) {
   SDL_SetSurfaceColorMod(source.get(), tint.r, tint.g, tint.b);
   if (SDL_BlitSurface(source.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
   return out;
+}
+
+namespace {
+
+// Every pixel of `area` (inside the surface) fully opaque; `surface` is locked, 32 bits a pixel.
+bool IsOpaque(const SDL_Surface& surface, const SDL_Rect& area, Uint32 alphaMask) {
+  bool opaque = true;
+  for (int y = area.y; y < area.y + area.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      if ((row[x] & alphaMask) != alphaMask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  return opaque;
+}
+
+SDL_Rect Inset(const SDL_Surface& surface, int by) { return {by, by, surface.w - 2 * by, surface.h - 2 * by}; }
+
+}  // namespace
+
+SDL_Rect OpaqueCore(SDL_Surface& surface) {
+  const Uint32 alphaMask = surface.format->Amask;
+  if (alphaMask == 0) return Inset(surface, 0);
+  if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) return {0, 0, 0, 0};
+  // A larger inset leaves a smaller rect, so opacity only gets likelier as the inset grows:
+  // search for the smallest inset that is all opaque, after the common case of no inset.
+  int low = IsOpaque(surface, Inset(surface, 0), alphaMask) ? 0 : 1;
+  int high = low == 0 ? 0 : (std::min(surface.w, surface.h) + 1) / 2;  // this inset leaves nothing
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (IsOpaque(surface, Inset(surface, middle), alphaMask)) high = middle;
+    else low = middle + 1;
+  }
+  SDL_UnlockSurface(&surface);
+  const SDL_Rect core = Inset(surface, low);
+  return core.w > 0 && core.h > 0 ? core : SDL_Rect{0, 0, 0, 0};
 }
 
 SlicePieces NineSlice(const SpriteAsset& sprite, SDL_Point sourceSize, Vector2 sourceScale, const SDL_FRect& target,

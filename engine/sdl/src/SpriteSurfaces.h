@@ -16,6 +16,9 @@ SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height);
 SurfacePtr Stretched(SDL_Surface& source, int width, int height);
 // The colour multiplied into every pixel, as SDL's colour modulation would at each draw.
 SurfacePtr Tinted(SurfacePtr source, SDL_Color tint);
+// The largest rect, equally far from every edge, whose pixels are all fully opaque: the whole
+// of an opaque picture, the inside of a panel with rounded corners; empty when there is none.
+SDL_Rect OpaqueCore(SDL_Surface& surface);
 
 struct SlicePiece {
   SDL_Rect source;
