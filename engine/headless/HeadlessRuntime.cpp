@@ -17,28 +17,24 @@ void HeadlessRuntime::Step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) engine_.Frame(dt);
 }
 
-void HeadlessRuntime::MoveTo(Vector2 p) { platform_.Queue({InputEvent::Type::Move, p}); }
-void HeadlessRuntime::Press(Vector2 p, int button) { platform_.Queue({InputEvent::Type::Down, p, button}); }
-void HeadlessRuntime::Release(Vector2 p, int button) { platform_.Queue({InputEvent::Type::Up, p, button}); }
+void HeadlessRuntime::MoveTo(Vector2 p) { platform_.Queue({.type = InputEvent::Type::Move, .position = p}); }
+void HeadlessRuntime::Press(Vector2 p, int button) {
+  platform_.Queue({.type = InputEvent::Type::Down, .position = p, .button = button});
+}
+void HeadlessRuntime::Release(Vector2 p, int button) {
+  platform_.Queue({.type = InputEvent::Type::Up, .position = p, .button = button});
+}
 void HeadlessRuntime::Wheel(float dy) {
-  InputEvent e{InputEvent::Type::Wheel};
-  e.wheel = dy;
-  platform_.Queue(e);
+  platform_.Queue({.type = InputEvent::Type::Wheel, .wheel = dy});
 }
 void HeadlessRuntime::Key(std::string keyName) {
-  InputEvent e{InputEvent::Type::Key};
-  e.text = std::move(keyName);
-  platform_.Queue(e);
+  platform_.Queue({.type = InputEvent::Type::Key, .text = std::move(keyName)});
 }
 void HeadlessRuntime::Text(std::string utf8) {
-  InputEvent e{InputEvent::Type::Text};
-  e.text = std::move(utf8);
-  platform_.Queue(e);
+  platform_.Queue({.type = InputEvent::Type::Text, .text = std::move(utf8)});
 }
 void HeadlessRuntime::Touch(TouchPhase phase, Vector2 p, int finger) {
-  InputEvent e{InputEvent::Type::Touch, p, finger};
-  e.phase = phase;
-  platform_.Queue(e);
+  platform_.Queue({.type = InputEvent::Type::Touch, .position = p, .button = finger, .phase = phase});
 }
 
 void HeadlessRuntime::Click(Vector2 p, int button) {

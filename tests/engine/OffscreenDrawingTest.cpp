@@ -105,7 +105,7 @@ TEST_F(OffscreenDrawingTest, DrawsImagesAndTextWhereTheLayoutPutsThem) {
   const Color blue = image.At(460, 240);
   EXPECT_NEAR(blue.b, 1.0f, 0.02f);
   EXPECT_NEAR(blue.r, 0.0f, 0.02f);
-  for (const auto [x, y] : {std::pair{1170, 240}, {1550, 240}, {1360, 150}, {1360, 330}}) {
+  for (const auto& [x, y] : {std::pair{1170, 240}, {1550, 240}, {1360, 150}, {1360, 330}}) {
     EXPECT_NEAR(image.At(x, y).r, 1.0f, 0.02f) << x << "," << y;  // the border, on all four sides
   }
   EXPECT_NEAR(image.At(1190, 240).b, 1.0f, 0.02f);  // 30 px in: the centre, not a stretched border

@@ -44,7 +44,9 @@ void ExpectSame(const InputEvent& a, const InputEvent& b) {
   EXPECT_EQ(a.button, b.button);
   EXPECT_EQ(a.wheel, b.wheel);
   EXPECT_EQ(a.text, b.text);
-  if (a.type == Type::Touch) EXPECT_EQ(a.phase, b.phase);
+  if (a.type == Type::Touch) {
+    EXPECT_EQ(a.phase, b.phase);
+  }
 }
 
 TEST(ReplayFormat, EveryEventSurvivesFormattingAndParsing) {

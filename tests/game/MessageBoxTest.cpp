@@ -41,7 +41,9 @@ TEST(MessageBoxTest, EachTypeShowsItsTitleAndParts) {
     live.runtime().Step();
     EXPECT_EQ(Box()._TextTitle->text(), c.title);
     EXPECT_EQ(Shown(Box()._TextContext->gameObject()), !c.body.empty());
-    if (!c.body.empty()) EXPECT_EQ(Box()._TextContext->text(), c.body);
+    if (!c.body.empty()) {
+      EXPECT_EQ(Box()._TextContext->text(), c.body);
+    }
     EXPECT_EQ(Shown(*Box()._ObjInfo), c.rules);
     EXPECT_EQ(Shown(Box()._BtnAd->gameObject()), c.advert);
   }

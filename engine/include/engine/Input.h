@@ -14,7 +14,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
-  Vector2 position;
+  Vector2 position{};
   TouchPhase phase = TouchPhase::Began;
 };
 
@@ -22,11 +22,11 @@ struct Touch {
 struct InputEvent {
   enum class Type { Move, Down, Up, Wheel, Key, Text, Touch };
   Type type = Type::Move;
-  Vector2 position;
+  Vector2 position{};
   int button = 0;    // 0 primary, 1 secondary, 2 middle; the finger id of a touch
   float wheel = 0;   // positive: away from the user
   TouchPhase phase = TouchPhase::Began;
-  std::string text;  // key name (SDL's) or typed UTF-8
+  std::string text{};  // key name (SDL's) or typed UTF-8
 };
 
 struct InputFrame {

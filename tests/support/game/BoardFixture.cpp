@@ -76,10 +76,9 @@ void BoardFixture::Build(const BoardSceneOptions& options) {
     list.sortManager = listPanel.sortManager;
 
     engine::GameObject& toggle = AddPlacedChild(canvas, "ToggleEditor", {});
-    editorToggle_ = toggle.AddComponent<engine::Toggle>();
+    parts.board->_TogEditor = toggle.AddComponent<engine::Toggle>();
     toggle.SetActive(false);  // wired to the board, but out of the pointer's way
     parts.board->listManager = list;
-    parts.board->_TogEditor = editorToggle_;
 
     parts.dragParent->SetAsLastSibling();
 
@@ -98,7 +97,6 @@ ItemListManager& BoardFixture::list() const { return list_.Require(); }
 ObjectPoolScript& BoardFixture::blockPool() const { return blockPool_.Require(); }
 engine::GameObject& BoardFixture::dropParent() const { return dropParent_.Require(); }
 engine::GameObject& BoardFixture::dragParent() const { return dragParent_.Require(); }
-engine::Toggle& BoardFixture::editorToggle() const { return editorToggle_.Require(); }
 
 SlotScript& BoardFixture::Slot(IntVector2 pos) const {
   return RequireComponent<SlotScript>(board().slotGrid.at(pos.x, pos.y).Require());

@@ -24,7 +24,6 @@ class SlotScript;
 struct Color32;
 namespace engine {
 class GameObject;
-class Toggle;
 }  // namespace engine
 
 namespace testsupport {
@@ -61,7 +60,6 @@ class BoardFixture {
   ObjectPoolScript& blockPool() const;
   engine::GameObject& dropParent() const;
   engine::GameObject& dragParent() const;
-  engine::Toggle& editorToggle() const;
 
   // --- the board
   SlotScript& Slot(IntVector2 pos) const;
@@ -108,7 +106,6 @@ class BoardFixture {
   engine::Ref<engine::GameObject> dropParent_;
   engine::Ref<engine::GameObject> dragParent_;
   engine::Ref<engine::GameObject> invenPanel_;
-  engine::Ref<engine::Toggle> editorToggle_;
 };
 
 }  // namespace testsupport
