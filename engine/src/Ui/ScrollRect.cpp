@@ -1,11 +1,16 @@
 #include "engine/Ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 
 namespace engine {
 namespace {
+
+// A shift below this is float noise from the canvas scale, not a move: making it would mark the
+// scene changed on every frame and keep an idle screen drawing.
+constexpr float kNegligibleShift = 0.01f;
 
 // The shift along one axis that keeps content [lo, hi] covering view [vlo, vhi]; content shorter
 // than the view is pinned with its high (or low) edge on the view's.
@@ -33,7 +38,7 @@ void ScrollRect::MoveContent(Vector2 worldDelta, bool alongX, bool alongY) {
   // Lists start at the top (and at the left).
   const float dx = alongX ? ClampShift(worldDelta.x, box.x, box.xMax(), view.x, view.xMax(), false) : 0;
   const float dy = alongY ? ClampShift(worldDelta.y, box.y, box.yMax(), view.y, view.yMax(), true) : 0;
-  if (dx == 0 && dy == 0) return;
+  if (std::fabs(dx) < kNegligibleShift && std::fabs(dy) < kNegligibleShift) return;
   const Vector3 scale = ParentScale(*c);
   const Vector2 p = c->anchoredPosition();
   c->SetAnchoredPosition({p.x + (scale.x != 0 ? dx / scale.x : 0), p.y + (scale.y != 0 ? dy / scale.y : 0)});
