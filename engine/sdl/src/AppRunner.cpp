@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -100,7 +101,12 @@ int AppRunner::Run() {
     if (game_.buildScene) game_.buildScene(scene, options_.gameFlags);
   });
   const bool paced = !options_.headless && (replay || recorder);
+  const auto loopStart = std::chrono::steady_clock::now();
   bool succeeded = Loop(engine, platform, lastFrame, paced);
+  if (std::getenv("INLAY_FRAME_STATS")) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+    std::fprintf(stderr, "inlay: frames %d, drawn %d, seconds %.3f\n", platform.frame(), framesDrawn_, seconds);
+  }
 
   if (recorder && !recorder->Finish(platform.frame(), Input::mousePosition())) {
     Log::Error("Cannot write the recording " + options_.record);
@@ -127,6 +133,7 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
     const float dt = fixedStep ? kFixedDelta : std::min(std::chrono::duration<float>(start - previous).count(), kMaxDelta);
     previous = start;
     const bool drew = engine.Frame(dt);
+    framesDrawn_ += drew;
     platform.FinishFrame();
     if (paced) {
       std::this_thread::sleep_until(start + frameTime);

@@ -2,6 +2,9 @@
 // offscreen surface, installs the UI, builds the game's scene and runs the frame loop, with the
 // automation of --record, --replay, --screenshot and --dump-state.
 //
+// With INLAY_FRAME_STATS set in the environment, the frames run and drawn and the seconds the
+// frame loop took are printed to standard error at exit, for the benchmarks.
+//
 // Exit codes: 0 success; 1 the run failed or an output (screenshot, recording, state dump)
 // could not be written; 2 a bad command line or replay file.
 #pragma once
@@ -43,6 +46,7 @@ class AppRunner {
 
   RunOptions options_;
   GameDescription game_;
+  int framesDrawn_ = 0;
 };
 
 // Parses `arguments` (without the program's name) and runs; returns the exit code.
