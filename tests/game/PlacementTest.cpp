@@ -244,6 +244,28 @@ TEST(Release, TheLastTestedAreaStaysHighlightedAfterThePointerLeavesTheBoard) {
   EXPECT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &block);
 }
 
+// The last test belongs to the block it was made for: a block taken later and let go off the
+// board, after the pointer crossed the board empty-handed, goes back instead of onto that area.
+TEST(Release, OutsideTheBoardANewBlockIsNotStoredOnTheAreaTestedForTheLastOne) {
+  BoardFixture f(ObstacleBoard());
+  engine::GameObject& first = f.HoldFromList(kChest);
+  f.DropAt({5, 5}, 2);
+  ASSERT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &first);
+  const SlotSet stored = Occupied(f);
+  f.MoveTo(f.SectorPoint({4, 4}, 1));  // empty-handed over the board
+  f.MoveTo(f.OutsidePoint());
+
+  engine::GameObject& button = *f.ListButton(kRuler);
+  engine::GameObject& second = f.HoldFromList(kRuler);
+  f.Release(f.OutsidePoint());
+
+  EXPECT_TRUE(InPool(f, second));
+  EXPECT_EQ(f.ButtonAlpha(button), 1);
+  EXPECT_EQ(f.StoredBlockCount(), 4);
+  EXPECT_EQ(Occupied(f), stored);
+  EXPECT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &first);
+}
+
 TEST(Release, OverTheBoardsPaddingAfterHoveringASlotStoresToo) {
   BoardFixture f(ObstacleBoard());
   engine::GameObject& block = f.HoldFromList(kRuler);  // 1 × 4

@@ -56,6 +56,10 @@ void InvenGridManager::Update() {
   }
   SaveItemToGrid();
   highlightedSlot = nullptr;
+  // The area test was for the block just released. Hovering the board with an empty hand sets a
+  // highlighted slot but tests nothing, so a later block let go off the board must not be stored
+  // on that old area, which may be covered by now.
+  checkState = kAreaRefused;
 }
 
 void InvenGridManager::CheckArea(IntVector2 itemSize) {
