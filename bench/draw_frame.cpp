@@ -5,34 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Ui.h"
 #include "engine/sdl/OffscreenPlatform.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-// Every allocation of the process goes through here and is counted; malloc and free pair up,
-// which GCC cannot see across the replaced operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -86,13 +65,13 @@ void DrawFrame(benchmark::State& state) {
   }
   const engine::sdl::RendererStats& stats = platform.sdlRenderer().stats();
   const uint64_t rendersBefore = stats.textRenders;
-  const uint64_t allocationsBefore = g_allocations.load();
+  const uint64_t allocationsBefore = bench::Allocations();
   for (auto _ : state) {
     engine::Scene::MarkDirty();  // every frame draws everything, as while a block is dragged
     benchmark::DoNotOptimize(engine.Frame(1.0f / 60));
   }
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
   state.counters["text renders/frame"] = static_cast<double>(stats.textRenders - rendersBefore) / frames;
   engine::Resources::ClearCache();
 }

@@ -3,31 +3,14 @@
 // Reports heap allocations per steady-state frame (a counting allocator): the target is 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/HeadlessRuntime.h"
 #include "engine/Renderer.h"
 #include "engine/Ui/LayoutPass.h"
 #include "engine/Ui/Ui.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -117,7 +100,7 @@ struct UiBench {
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
 // The pointer rests: the event stage raycasts and checks enter/exit; nothing changes.
@@ -125,7 +108,7 @@ void BM_UiFrameIdle(benchmark::State& state) {
   UiBench bench;
   bench.runtime.MoveTo({500, 500});
   bench.runtime.Step(3);
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = bench::Allocations();
   for (auto _ : state) bench.runtime.Step();
   ReportAllocations(state, before);
 }
@@ -135,7 +118,7 @@ BENCHMARK(BM_UiFrameIdle)->Unit(benchmark::kMicrosecond);
 void BM_UiFrameHover(benchmark::State& state) {
   UiBench bench;
   int i = 0;
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = bench::Allocations();
   for (auto _ : state) bench.Step(i++);
   ReportAllocations(state, before);
 }
@@ -145,7 +128,7 @@ BENCHMARK(BM_UiFrameHover)->Unit(benchmark::kMicrosecond);
 void BM_UiLayoutPass(benchmark::State& state) {
   UiBench bench;
   Scene& scene = bench.runtime.scene();
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = bench::Allocations();
   for (auto _ : state) LayoutPass::Run(scene, {1920, 1080});
   ReportAllocations(state, before);
 }
