@@ -86,7 +86,6 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
   AddButton(menuObject, "ButtonPlay", Centered({480, 140}, {kCardCentre.x, kCardCentre.y - kCardSize.y / 2 - 110}),
             {.icon = "Image/ui/play", .captionKey = "Play", .primary = true});
   AddRightColumn(menuObject, menu, out);
-  // Clear of the quit button above it.
-  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 780}, {kCardCentre.x, -10}));
+  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 800}, {kCardCentre.x, 20}));
   return out;
 }

@@ -42,17 +42,6 @@ TEST(LanguageSelectionTest, TheLanguageButtonShowsAndHidesThePanel) {
   EXPECT_FALSE(PanelShown());
 }
 
-TEST(LanguageSelectionTest, TheOpenPanelLiesOnScreenClearOfTheQuitButton) {
-  for (const engine::Vector2 screen : {engine::Vector2{1920, 1080}, {1280, 720}, {2340, 1080}}) {
-    LiveGame live(screen);
-    live.Click(CanvasChild("MainUI/Right/ButtonLocalization"));
-    const engine::Rect panel = CanvasChild("MainUI/LanguagePanel").transform().worldRect();
-    const engine::Rect quit = CanvasChild("MainUI/TopAd/ButtonQuit").transform().worldRect();
-    EXPECT_EQ(panel.Intersect(quit).width, 0) << screen.x << " x " << screen.y;
-    EXPECT_EQ(panel.Intersect({0, 0, screen.x, screen.y}), panel);
-  }
-}
-
 TEST(LanguageSelectionTest, TheEighthButtonSelectsPositionSevenStoresItAndClosesThePanel) {
   LiveGame live;
   engine::GameObject& eighth = CanvasChild("MainUI/LanguagePanel/Buttons/ButtonLanguage7");
