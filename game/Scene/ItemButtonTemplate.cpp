@@ -4,6 +4,8 @@
 
 #include "Scene/UiParts.h"
 #include "Script/ItemList/ItemButtonScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
 #include "Script/UI/LocalizedCaption.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Button.h"
@@ -75,3 +77,9 @@ std::unique_ptr<engine::GameObject> BuildItemButton() {
 }  // namespace
 
 void RegisterItemButtonTemplate() { engine::Resources::RegisterTemplate(kItemButtonTemplatePath, BuildItemButton); }
+
+ObjectPoolScript& AddItemButtonPool(engine::GameObject& canvas) {
+  auto& pool = *AddFilledChild(canvas, "ItemButtonPool").AddComponent<ObjectPoolScript>();
+  pool.prefab = &Require(engine::Resources::LoadTemplate(kItemButtonTemplatePath), "the item button template");
+  return pool;
+}

@@ -2,6 +2,14 @@
 // "ItemButtonPrefab(Clone)", by which the tutorial finds its button.
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+class ObjectPoolScript;
+
 inline constexpr const char* kItemButtonTemplatePath = "ItemButtonPrefab";
 
 void RegisterItemButtonTemplate();
+// The item list's pool of buttons, "ItemButtonPool" filling `canvas`, lending copies of the
+// registered template.
+ObjectPoolScript& AddItemButtonPool(engine::GameObject& canvas);

@@ -3,11 +3,14 @@
 #include <array>
 #include <string>
 
+#include "Scene/BoardPanel.h"
 #include "Scene/ListStateDump.h"
 #include "Scene/UiParts.h"
 #include "Script/CreateItem/LoadSaveItems.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemList/QualityTint.h"
+#include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "Script/Sort&Filter/SortOptionCaptions.h"
 #include "Script/UI/LocalizedCaption.h"
@@ -173,4 +176,11 @@ ItemListPanel BuildItemListPanel(engine::GameObject& parent, float height) {
   panel.listManager->sortManager = panel.sortManager;
   RegisterListStateDump(*panel.listManager);
   return panel;
+}
+
+void ConnectListToBoard(const ItemListPanel& list, const BoardPanel& board, ObjectPoolScript& buttonPool) {
+  board.board->listManager = list.listManager;
+  list.listManager->invenManager = board.board;
+  list.listManager->itemEquipPool = board.blockPool;
+  list.listManager->itemButtonPool = &buttonPool;
 }

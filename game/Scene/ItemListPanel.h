@@ -14,9 +14,11 @@ class ScrollRect;
 }  // namespace engine
 class ItemListManager;
 class LoadSaveItems;
+class ObjectPoolScript;
 class SortAndFilterManager;
+struct BoardPanel;
 
-// What the main scene wires: the list's pools and board, and where the panel goes.
+// What a scene needs of the panel: the root to place it, and the parts to connect and drive.
 struct ItemListPanel {
   static constexpr float kListWidth = 400;  // so a button is 100 tall
 
@@ -31,5 +33,8 @@ struct ItemListPanel {
 };
 
 // Builds the panel under `parent`, 400 units wide and `height` tall, centred in the parent
-// until the caller places it. The caller sets `listManager`'s pools and board.
+// until the caller places it and connects it to the board.
 ItemListPanel BuildItemListPanel(engine::GameObject& parent, float height);
+// The list lends its buttons from `buttonPool` and its blocks from the board's block pool, and
+// list and board name each other.
+void ConnectListToBoard(const ItemListPanel& list, const BoardPanel& board, ObjectPoolScript& buttonPool);

@@ -12,11 +12,8 @@
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
 #include "Script/GamePlay.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
-#include "Script/ItemList/ItemListManager.h"
 #include "Script/LanguageManager.h"
 #include "Script/Misc/ObjectPoolScript.h"
-#include "Script/Misc/Require.h"
 #include "Script/UI/ScreenCover.h"
 #include "Script/UI/MainUI.h"
 #include "Script/UI/StarInfoUI.h"
@@ -38,13 +35,6 @@ engine::Image& AddGameBackground(engine::GameObject& canvas) {
   engine::GameObject& background = AddPlacedChild(canvas, "GameBg", Centered({1920, 1080}));
   background.AddComponent<ScreenCover>()->aspect = ScreenCover::kArtAspect;
   return AddImage(background, "Image/bg/bg0");
-}
-
-ObjectPoolScript& AddButtonPool(engine::GameObject& canvas) {
-  engine::GameObject& poolObject = AddFilledChild(canvas, "ItemButtonPool");
-  auto& pool = *poolObject.AddComponent<ObjectPoolScript>();
-  pool.prefab = &Require(engine::Resources::LoadTemplate(kItemButtonTemplatePath), "the item button template");
-  return pool;
 }
 
 }  // namespace
@@ -82,7 +72,7 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   const MainMenuPanel menu = BuildMainMenu(canvas, languages);
   const StarInfoPanel stars = BuildStarInfoPanel(canvas);
   engine::GameObject& designer = AddFilledChild(canvas, "DesignerPanel");
-  ObjectPoolScript& buttonPool = AddButtonPool(canvas);
+  ObjectPoolScript& buttonPool = AddItemButtonPool(canvas);
   const BoardPanel board = BuildBoardPanel(canvas, boardArea);
   // Built in every run: the board binds the panel's editor switch at its start-up.
   BuildDesignerPanel(designer, board, list, itemDatabase);
@@ -95,8 +85,5 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   gameManager._AudioSource = &music;
   menu.menu->_TextStarInfo = stars.balance;
 
-  board.board->listManager = list.listManager;
-  list.listManager->invenManager = board.board;
-  list.listManager->itemEquipPool = board.blockPool;
-  list.listManager->itemButtonPool = &buttonPool;
+  ConnectListToBoard(list, board, buttonPool);
 }

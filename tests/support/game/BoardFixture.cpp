@@ -66,24 +66,16 @@ void BoardFixture::Build(const BoardSceneOptions& options) {
 
     const ItemListPanel listPanel = BuildItemListPanel(canvas, kListHeight);
     listPanel.root->transform().SetAnchoredPosition(kListOffsetFromCentre);
-    auto& buttonPool = *AddFilledChild(canvas, "ButtonPool").AddComponent<ObjectPoolScript>();
-    buttonPool.prefab = &Require(engine::Resources::LoadTemplate(kItemButtonTemplatePath), "the item button template");
-
-    ItemListManager& list = *listPanel.listManager;
-    list.itemButtonPool = buttonPool;
-    list.itemEquipPool = parts.blockPool;
-    list.invenManager = parts.board;
-    list.sortManager = listPanel.sortManager;
+    ConnectListToBoard(listPanel, parts, AddItemButtonPool(canvas));
 
     engine::GameObject& toggle = AddPlacedChild(canvas, "ToggleEditor", {});
     parts.board->_TogEditor = toggle.AddComponent<engine::Toggle>();
     toggle.SetActive(false);  // wired to the board, but out of the pointer's way
-    parts.board->listManager = list;
 
     parts.dragParent->SetAsLastSibling();
 
     board_ = parts.board;
-    list_ = list;
+    list_ = listPanel.listManager;
     blockPool_ = parts.blockPool;
     dropParent_ = parts.dropParent;
     dragParent_ = parts.dragParent;

@@ -12,7 +12,6 @@
 #include "Script/InventoryGrid/SlotSectorScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/Misc/ObjectPoolScript.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -56,13 +55,7 @@ void GameDesignerScene::Build(engine::Scene& scene) {
   list = BuildItemListPanel(canvas, kListHeight);
   list.root->transform().SetAnchoredPosition(kListOffsetFromCentre);
 
-  auto& buttonPool = *AddFilledChild(canvas, "ButtonPool").AddComponent<ObjectPoolScript>();
-  buttonPool.prefab = &Require(engine::Resources::LoadTemplate(kItemButtonTemplatePath), "the item button template");
-  ItemListManager& items = *list.listManager;
-  items.itemButtonPool = buttonPool;
-  items.itemEquipPool = board.blockPool;
-  items.invenManager = board.board;
-  board.board->listManager = items;
+  ConnectListToBoard(list, board, AddItemButtonPool(canvas));
 
   designer = BuildDesignerPanel(*canvas.AddChild("DesignerPanel"), board, list, catalogue);
   board.dragParent->SetAsLastSibling();

@@ -47,16 +47,11 @@ GameListScene::GameListScene(GameListSceneOptions options) {
           std::make_shared<const engine::TextAsset>(engine::TextAsset{"StartItems", *options.startItems});
     }
 
-    engine::GameObject& buttonPool = *canvas.AddChild("ButtonPool");
-    auto& pool = *buttonPool.AddComponent<ObjectPoolScript>();
-    pool.prefab = engine::Resources::LoadTemplate(kItemButtonTemplatePath);
+    ObjectPoolScript& buttonPool = AddItemButtonPool(canvas);
 
     boardPanel = BuildBoardPanel(canvas, boardArea);
-    boardPanel.board->listManager = listPanel.listManager;
     boardPanel.board->_TogEditor = canvas.AddChild("ToggleEditor")->AddComponent<engine::Toggle>();
-    listPanel.listManager->itemButtonPool = &pool;
-    listPanel.listManager->itemEquipPool = boardPanel.blockPool;
-    listPanel.listManager->invenManager = boardPanel.board;
+    ConnectListToBoard(listPanel, boardPanel, buttonPool);
     if (options.addToCanvas) options.addToCanvas(canvas, game);
   });
   rt.Step();
