@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth
   vorbis-tools
+  hyperfine jq time
 )
 
 missing=()
