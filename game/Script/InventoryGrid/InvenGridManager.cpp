@@ -119,6 +119,19 @@ bool InvenGridManager::CheckWin() const {
 }
 
 void InvenGridManager::RemoveGridItems() {
+  // A level restarts through the hand, so a block still held (a touch drag on a desktop, a block
+  // lifted in editor mode) is put away first: its button is opaque again and nothing floats
+  // under DragParent. The old area test goes with the board.
+  if (ItemScript::selectedItem) {
+    if (selectedButton) {
+      RequireComponent<engine::CanvasGroup>(*selectedButton).SetAlpha(1);
+      selectedButton = nullptr;
+    }
+    listManager->itemEquipPool->ReturnObject(*ItemScript::selectedItem);
+    ItemScript::ResetSelectedItem();
+  }
+  highlightedSlot = nullptr;
+  checkState = kAreaRefused;
   std::vector<engine::Ref<engine::GameObject>> stored;
   engine::GameObject& drop = dropParent.Require();
   for (int i = 0; i < drop.childCount(); ++i) stored.emplace_back(drop.GetChild(i));

@@ -79,7 +79,9 @@ void ItemListManager::RemoveButton(engine::GameObject& buttonObj) {
   RequireComponent<engine::CanvasGroup>(buttonObj).SetAlpha(1);
   auto it = std::find_if(currentButtonList.begin(), currentButtonList.end(),
                          [&](const engine::Ref<engine::GameObject>& shown) { return shown == &buttonObj; });
-  if (it != currentButtonList.end()) currentButtonList.erase(it);
+  // A button a rebuild has already returned is not returned twice (the pool would lend it twice).
+  if (it == currentButtonList.end()) return;
+  currentButtonList.erase(it);
   itemButtonPool->ReturnObject(buttonObj);
 }
 

@@ -79,7 +79,8 @@ void ItemScript::ResetSelectedItem() {
 
 const ItemRef& ItemScript::RecordOf(const engine::GameObject& block) {
   const ItemRef& record = RequireComponent<ItemScript>(block).item;
-  Require(record.get(), "the record of block '" + block.name + "'");
+  // The message is built only on failure: this runs every frame for the held block.
+  if (!record) Require<ItemClass>(nullptr, "the record of block '" + block.name + "'");
   return record;
 }
 
