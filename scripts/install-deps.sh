@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   vorbis-tools
   hyperfine jq time
+  desktop-file-utils appstream
 )
 
 missing=()
