@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "LevelCheck.h"
+#include "Rules/LevelCheck.h"
 #include "LevelFolder.h"
 #include "TextFile.h"
 #include "engine/GameObject.h"
@@ -34,9 +34,9 @@ TEST(EditorSavedLevel, ABoardCoveredWithTheToolsIsSavedAsALevelThatPassesTheChec
   const engine::TextRef saved = TextFile::Read(game.dataDir().File("Resources/41.csv"));
   ASSERT_TRUE(saved);
   const FolderCatalogue catalogue = LevelFolder::ReadCatalogue(LevelFolder::BundledAssets());
-  ProblemList problems("41.csv");
-  const LevelFile level = LevelFile::Read(saved, problems);
-  const std::optional<uint64_t> ways = LevelCheck(catalogue.catalogue).Check(level, 41, problems);
+  rules::ProblemList problems("41.csv");
+  const rules::LevelFile level = rules::LevelFile::Read(saved, problems);
+  const std::optional<uint64_t> ways = rules::LevelCheck(catalogue.catalogue).Check(level, 41, problems);
   EXPECT_TRUE(problems.Empty()) << problems.Lines().front() << "\n" << saved->text;
   EXPECT_TRUE(ways.has_value());
   EXPECT_EQ(level.blocks.size(), 11u);

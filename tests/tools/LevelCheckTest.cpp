@@ -1,4 +1,4 @@
-#include "LevelCheck.h"
+#include "Rules/LevelCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ class LevelCheckTest : public testing::Test {
   // The problem lines of a level text, and its ways when it passed.
   static std::vector<std::string> Check(const std::string& file, const engine::TextRef& text, int32_t levelNumber,
                                         std::optional<uint64_t>* ways = nullptr) {
-    ProblemList problems(file);
-    const LevelFile level = LevelFile::Read(text, problems);
-    const std::optional<uint64_t> counted = LevelCheck(catalogue_->catalogue).Check(level, levelNumber, problems);
+    rules::ProblemList problems(file);
+    const rules::LevelFile level = rules::LevelFile::Read(text, problems);
+    const std::optional<uint64_t> counted = rules::LevelCheck(catalogue_->catalogue).Check(level, levelNumber, problems);
     if (ways) *ways = counted;
     return problems.Lines();
   }

@@ -2,15 +2,15 @@
 
 #include <map>
 
-#include "LevelCheck.h"
+#include "Rules/LevelCheck.h"
 #include "LevelFolder.h"
-#include "LevelPuzzle.h"
+#include "Rules/LevelPuzzle.h"
 #include "TextFile.h"
 
 namespace levels {
 namespace {
 
-void Append(std::vector<std::string>& lines, const ProblemList& problems) {
+void Append(std::vector<std::string>& lines, const rules::ProblemList& problems) {
   for (std::string& line : problems.Lines()) lines.push_back(std::move(line));
 }
 
@@ -31,7 +31,7 @@ FolderReport FolderCheck::Run(const std::filesystem::path& folder) {
 
   const std::vector<LevelEntry> entries = LevelFolder::List(folder);
   if (entries.empty()) report.problems.push_back(folder.string() + ": no level files (1.csv, 2.csv, ...)");
-  const LevelCheck check(catalogue.catalogue);
+  const rules::LevelCheck check(catalogue.catalogue);
   std::map<uint64_t, int32_t> levelOfLayout;
   for (size_t i = 0; i < entries.size(); ++i) {
     const LevelEntry& entry = entries[i];
@@ -39,12 +39,12 @@ FolderReport FolderCheck::Run(const std::filesystem::path& folder) {
       report.problems.push_back(folder.string() + ": no level file between " + FileName(entries[i - 1].number) + " and " +
                                 FileName(entry.number));
     }
-    ProblemList problems(FileName(entry.number));
+    rules::ProblemList problems(FileName(entry.number));
     const engine::TextRef text = TextFile::Read(entry.path);
-    const LevelFile level = LevelFile::Read(text, problems);
+    const rules::LevelFile level = rules::LevelFile::Read(text, problems);
     std::optional<uint64_t> ways = check.Check(level, entry.number, problems);
     if (ways) {
-      const auto [first, isNew] = levelOfLayout.emplace(LevelPuzzle::LayoutKey(level.Obstacles()), entry.number);
+      const auto [first, isNew] = levelOfLayout.emplace(rules::LevelPuzzle::LayoutKey(level.Obstacles()), entry.number);
       if (!isNew) {
         problems.AddForFile("has the obstacle layout of " + FileName(first->second) + ", up to a turn or mirror of the board");
         ways.reset();

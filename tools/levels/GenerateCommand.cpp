@@ -6,8 +6,8 @@
 
 #include "Generator.h"
 #include "LevelFolder.h"
-#include "LevelPuzzle.h"
-#include "LevelRules.h"
+#include "Rules/LevelPuzzle.h"
+#include "Rules/LevelRules.h"
 #include "TextFile.h"
 
 namespace levels {
@@ -24,9 +24,9 @@ bool ParseNumber(const std::string& text, Number least, Number& value) {
 std::set<uint64_t> LayoutsOf(const std::vector<LevelEntry>& entries) {
   std::set<uint64_t> layouts;
   for (const LevelEntry& entry : entries) {
-    ProblemList ignored(entry.path.string());
-    const LevelFile level = LevelFile::Read(TextFile::Read(entry.path), ignored);
-    if (level.Obstacles().size() == static_cast<size_t>(rules::kObstacleCount)) layouts.insert(LevelPuzzle::LayoutKey(level.Obstacles()));
+    rules::ProblemList ignored(entry.path.string());
+    const rules::LevelFile level = rules::LevelFile::Read(TextFile::Read(entry.path), ignored);
+    if (level.Obstacles().size() == static_cast<size_t>(rules::kObstacleCount)) layouts.insert(rules::LevelPuzzle::LayoutKey(level.Obstacles()));
   }
   return layouts;
 }
@@ -117,7 +117,7 @@ int GenerateCommand::Run(const GenerateOptions& options, std::ostream& out, std:
     }
     const std::string name = std::to_string(number) + ".csv";
     std::string writeError;
-    if (!TextFile::Write(options.folder / name, LevelFile::Write(level->blocks), writeError)) {
+    if (!TextFile::Write(options.folder / name, rules::LevelFile::Write(level->blocks), writeError)) {
       err << writeError << "\n";
       return 1;
     }

@@ -40,8 +40,8 @@ FolderCatalogue LevelFolder::ReadCatalogue(const std::filesystem::path& folder) 
   std::error_code error;
   const bool hasOwn = std::filesystem::exists(own, error);
   const std::filesystem::path path = hasOwn ? own : BundledAssets() / kCatalogue;
-  ProblemList problems(hasOwn ? kCatalogue.generic_string() : path.string());
-  Catalogue catalogue = Catalogue::Read(TextFile::Read(path), problems);
+  rules::ProblemList problems(hasOwn ? kCatalogue.generic_string() : path.string());
+  rules::Catalogue catalogue = rules::Catalogue::Read(TextFile::Read(path), problems);
   return {std::move(catalogue), std::move(problems)};
 }
 

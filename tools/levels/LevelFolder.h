@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Catalogue.h"
-#include "Problem.h"
+#include "Rules/Catalogue.h"
+#include "Rules/Problem.h"
 
 namespace levels {
 
@@ -19,8 +19,8 @@ struct LevelEntry {
 };
 
 struct FolderCatalogue {
-  Catalogue catalogue;
-  ProblemList problems;
+  rules::Catalogue catalogue;
+  rules::ProblemList problems;
 };
 
 class LevelFolder {

@@ -1,15 +1,15 @@
 #include "SolveCommand.h"
 
 #include "BoardPicture.h"
-#include "LevelCheck.h"
+#include "Rules/LevelCheck.h"
 #include "LevelFolder.h"
-#include "LevelPuzzle.h"
+#include "Rules/LevelPuzzle.h"
 #include "TextFile.h"
 
 namespace levels {
 namespace {
 
-void Print(std::ostream& err, const ProblemList& problems) {
+void Print(std::ostream& err, const rules::ProblemList& problems) {
   for (const std::string& line : problems.Lines()) err << line << "\n";
 }
 
@@ -20,24 +20,24 @@ int SolveCommand::Run(const std::filesystem::path& file, std::ostream& out, std:
   Print(err, catalogue.problems);
   if (!catalogue.problems.Empty()) return 1;
 
-  ProblemList problems(file.filename().string());
+  rules::ProblemList problems(file.filename().string());
   const engine::TextRef text = TextFile::Read(file);
-  const LevelFile level = LevelFile::Read(text, problems);
+  const rules::LevelFile level = rules::LevelFile::Read(text, problems);
   // Only the obstacles matter here: the pieces are placed anew.
-  if (problems.Empty()) LevelCheck(catalogue.catalogue).CheckObstacles(level, problems);
+  if (problems.Empty()) rules::LevelCheck(catalogue.catalogue).CheckObstacles(level, problems);
   Print(err, problems);
   if (!problems.Empty()) return 1;
 
-  const std::vector<LevelBlock> obstacles = level.Obstacles();
-  const LevelPuzzle puzzle = LevelPuzzle::ForObstacles(catalogue.catalogue, obstacles);
-  const std::optional<std::vector<LevelBlock>> way = puzzle.FindWay();
+  const std::vector<rules::LevelBlock> obstacles = level.Obstacles();
+  const rules::LevelPuzzle puzzle = rules::LevelPuzzle::ForObstacles(catalogue.catalogue, obstacles);
+  const std::optional<std::vector<rules::LevelBlock>> way = puzzle.FindWay();
   if (!way) {
     err << problems.File() << ": the pieces cannot fill the free area\n";
     return 1;
   }
-  for (const std::string& row : BoardPicture::Draw(LevelPuzzle::Board(), obstacles, *way)) out << row << "\n";
+  for (const std::string& row : BoardPicture::Draw(rules::LevelPuzzle::Board(), obstacles, *way)) out << row << "\n";
   for (size_t i = 0; i < way->size(); ++i) {
-    const LevelBlock& piece = (*way)[i];
+    const rules::LevelBlock& piece = (*way)[i];
     out << BoardPicture::PieceLetter(i) << " " << catalogue.catalogue.Kind(piece.kind).typeName << ", "
         << piece.Describe() << "\n";
   }

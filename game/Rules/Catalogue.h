@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Problem.h"
+#include "Rules/Problem.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Resources.h"
 
-namespace levels {
+namespace rules {
 
 struct CatalogueKind {
   std::string typeName;
@@ -32,4 +32,4 @@ class Catalogue {
   std::vector<CatalogueKind> kinds_;
 };
 
-}  // namespace levels
+}  // namespace rules

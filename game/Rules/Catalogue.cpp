@@ -1,11 +1,11 @@
-#include "Catalogue.h"
+#include "Rules/Catalogue.h"
 
 #include <optional>
 
-#include "TableRows.h"
-#include "LevelRules.h"
+#include "Rules/TableRows.h"
+#include "Rules/LevelRules.h"
 
-namespace levels {
+namespace rules {
 namespace {
 
 constexpr size_t kCells = 7;
@@ -36,15 +36,15 @@ Catalogue Catalogue::Read(const engine::TextRef& text, ProblemList& problems) {
     if (!kind) break;
     catalogue.kinds_.push_back(std::move(*kind));
   }
-  if (!catalogue.Has(rules::kLastPieceKind)) {
+  if (!catalogue.Has(kLastPieceKind)) {
     problems.AddForFile("has " + std::to_string(catalogue.KindCount()) + " kinds; levels need kinds 0 to " +
-                        std::to_string(rules::kLastPieceKind));
+                        std::to_string(kLastPieceKind));
   }
-  for (int32_t kind = rules::kFirstPieceKind; kind <= rules::kLastPieceKind && catalogue.Has(kind); ++kind) {
+  for (int32_t kind = kFirstPieceKind; kind <= kLastPieceKind && catalogue.Has(kind); ++kind) {
     const IntVector2 size = catalogue.Kind(kind).size;
     if (size.x < 1 || size.y < 1) problems.AddForFile("piece kind " + std::to_string(kind) + " has the empty size " + size.ToString());
   }
   return catalogue;
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Problem.h"
+#include "Rules/Problem.h"
 #include "Script/CreateItem/CsvReadWrite.h"
 
-namespace levels {
+namespace rules {
 
 struct NumberedRow {
   int line = 0;  // 1-based line in the file
@@ -36,4 +36,4 @@ class TableRows {
   static std::string HeaderText(const CsvReadWrite::Table& table);
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "Catalogue.h"
-#include "LevelFile.h"
-#include "Solver.h"
+#include "Rules/Catalogue.h"
+#include "Rules/LevelFile.h"
+#include "Rules/Solver.h"
 
-namespace levels {
+namespace rules {
 
 class LevelPuzzle {
  public:
@@ -36,4 +36,4 @@ class LevelPuzzle {
   Solver solver_;
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -1,12 +1,12 @@
-#include "LevelCheck.h"
+#include "Rules/LevelCheck.h"
 
 #include <map>
 #include <vector>
 
-#include "LevelPuzzle.h"
-#include "LevelRules.h"
+#include "Rules/LevelPuzzle.h"
+#include "Rules/LevelRules.h"
 
-namespace levels {
+namespace rules {
 namespace {
 
 std::string SizeText(IntVector2 size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
@@ -29,25 +29,25 @@ bool IsTurnOf(IntVector2 size, IntVector2 catalogueSize) {
 std::optional<uint64_t> LevelCheck::Check(const LevelFile& level, int32_t levelNumber, ProblemList& problems) const {
   // Rows that could not be read shift every later block; checks by position would only add noise.
   if (!problems.Empty()) return std::nullopt;
-  if (level.rowCount != rules::kBlockCount) {
-    problems.AddForFile("has " + std::to_string(level.rowCount) + " blocks, expected " + std::to_string(rules::kBlockCount) +
-                        ": " + std::to_string(rules::kObstacleCount) + " obstacles, then the " +
-                        std::to_string(rules::kPieceCount) + " pieces");
+  if (level.rowCount != kBlockCount) {
+    problems.AddForFile("has " + std::to_string(level.rowCount) + " blocks, expected " + std::to_string(kBlockCount) +
+                        ": " + std::to_string(kObstacleCount) + " obstacles, then the " +
+                        std::to_string(kPieceCount) + " pieces");
   }
   CheckKinds(level, level.blocks.size(), problems);
   if (!problems.Empty()) return std::nullopt;
   CheckPlacement(level, level.blocks.size(), problems);
   if (!problems.Empty()) return std::nullopt;
   CheckCover(level, problems);
-  if (levelNumber == rules::kTutorialLevel) CheckTutorial(level, problems);
+  if (levelNumber == kTutorialLevel) CheckTutorial(level, problems);
   if (!problems.Empty()) return std::nullopt;
   return LevelPuzzle::ForObstacles(catalogue_, level.Obstacles()).CountWays();
 }
 
 void LevelCheck::CheckObstacles(const LevelFile& level, ProblemList& problems) const {
   const size_t count = level.Obstacles().size();
-  if (count < static_cast<size_t>(rules::kObstacleCount)) {
-    problems.AddForFile("has " + std::to_string(count) + " blocks, expected at least " + std::to_string(rules::kObstacleCount));
+  if (count < static_cast<size_t>(kObstacleCount)) {
+    problems.AddForFile("has " + std::to_string(count) + " blocks, expected at least " + std::to_string(kObstacleCount));
   }
   CheckKinds(level, count, problems);
   if (problems.Empty()) CheckPlacement(level, count, problems);
@@ -57,9 +57,9 @@ void LevelCheck::CheckKinds(const LevelFile& level, size_t blockCount, ProblemLi
   std::map<int32_t, int> firstLineOfPiece;
   for (size_t i = 0; i < blockCount; ++i) {
     const LevelBlock& block = level.blocks[i];
-    const bool isObstacle = i < static_cast<size_t>(rules::kObstacleCount);
+    const bool isObstacle = i < static_cast<size_t>(kObstacleCount);
     CheckKindAndSize(block, isObstacle, problems);
-    if (isObstacle || !rules::IsPieceKind(block.kind)) continue;
+    if (isObstacle || !IsPieceKind(block.kind)) continue;
     const auto [first, isNew] = firstLineOfPiece.emplace(block.kind, block.line);
     if (!isNew) {
       problems.Add(block.line, "piece of kind " + std::to_string(block.kind) + " again, first on line " +
@@ -72,13 +72,13 @@ void LevelCheck::CheckKindAndSize(const LevelBlock& block, bool isObstacle, Prob
   const std::string kind = "kind " + std::to_string(block.kind);
   if (!catalogue_.Has(block.kind)) {
     problems.Add(block.line, "unknown " + kind + ": the catalogue has kinds 0 to " + std::to_string(catalogue_.KindCount() - 1));
-  } else if (isObstacle && !rules::IsObstacleKind(block.kind)) {
-    problems.Add(block.line, kind + " where an obstacle belongs: the first " + std::to_string(rules::kObstacleCount) +
-                                 " blocks are obstacles of kind " + std::to_string(rules::kFirstObstacleKind) + " to " +
-                                 std::to_string(rules::kLastObstacleKind));
-  } else if (!isObstacle && !rules::IsPieceKind(block.kind)) {
+  } else if (isObstacle && !IsObstacleKind(block.kind)) {
+    problems.Add(block.line, kind + " where an obstacle belongs: the first " + std::to_string(kObstacleCount) +
+                                 " blocks are obstacles of kind " + std::to_string(kFirstObstacleKind) + " to " +
+                                 std::to_string(kLastObstacleKind));
+  } else if (!isObstacle && !IsPieceKind(block.kind)) {
     problems.Add(block.line, kind + " where a piece belongs: the blocks after the obstacles are the pieces of kind " +
-                                 std::to_string(rules::kFirstPieceKind) + " to " + std::to_string(rules::kLastPieceKind));
+                                 std::to_string(kFirstPieceKind) + " to " + std::to_string(kLastPieceKind));
   } else if (block.size.x < 1 || block.size.y < 1) {
     problems.Add(block.line, block.Describe() + " has no area; blocks are at least 1x1");
   } else if (!isObstacle && !IsTurnOf(block.size, catalogue_.Kind(block.kind).size)) {
@@ -118,12 +118,12 @@ void LevelCheck::CheckCover(const LevelFile& level, ProblemList& problems) {
 }
 
 void LevelCheck::CheckTutorial(const LevelFile& level, ProblemList& problems) {
-  if (level.blocks.size() != static_cast<size_t>(rules::kBlockCount)) return;
+  if (level.blocks.size() != static_cast<size_t>(kBlockCount)) return;
   const LevelBlock& last = level.blocks.back();
-  if (last.kind == rules::kTutorialKind && last.size == rules::kTutorialSize && last.anchor == rules::kTutorialAnchor) return;
-  const LevelBlock expected{rules::kTutorialKind, rules::kTutorialSize, rules::kTutorialAnchor};
-  problems.Add(last.line, "the tutorial of level " + std::to_string(rules::kTutorialLevel) +
+  if (last.kind == kTutorialKind && last.size == kTutorialSize && last.anchor == kTutorialAnchor) return;
+  const LevelBlock expected{kTutorialKind, kTutorialSize, kTutorialAnchor};
+  problems.Add(last.line, "the tutorial of level " + std::to_string(kTutorialLevel) +
                               " needs its last block to be the turned " + expected.Describe() + ", not the " + last.Describe());
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -1,10 +1,10 @@
-#include "Solver.h"
+#include "Rules/Solver.h"
 
 #include <bit>
 #include <functional>
 #include <stdexcept>
 
-namespace levels {
+namespace rules {
 
 // Depth-first search that always covers the lowest free slot next. That slot can only be the
 // anchor of the piece covering it, since every slot below it and left of it is already covered,
@@ -83,4 +83,4 @@ std::optional<std::vector<Placement>> Solver::FindOne(uint64_t freeMask) const {
   return found;
 }
 
-}  // namespace levels
+}  // namespace rules

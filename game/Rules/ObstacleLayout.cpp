@@ -1,10 +1,10 @@
-#include "ObstacleLayout.h"
+#include "Rules/ObstacleLayout.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-namespace levels {
+namespace rules {
 
 uint64_t ObstacleLayout::Key(const BoardShape& board, uint64_t slots) {
   const int32_t w = board.Size().x;
@@ -31,4 +31,4 @@ uint64_t ObstacleLayout::Key(const BoardShape& board, uint64_t slots) {
   return key;
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -1,10 +1,10 @@
-#include "TableRows.h"
+#include "Rules/TableRows.h"
 
 #include <algorithm>
 
 #include "engine/Parse.h"
 
-namespace levels {
+namespace rules {
 namespace {
 
 bool IsBlank(const std::vector<std::string>& cells) {
@@ -57,4 +57,4 @@ std::string TableRows::HeaderText(const CsvReadWrite::Table& table) {
   return header;
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -7,7 +7,7 @@
 
 #include "Script/Misc/IntVector2.h"
 
-namespace levels {
+namespace rules {
 
 class BoardShape {
  public:
@@ -35,4 +35,4 @@ class BoardShape {
   IntVector2 size_;
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "BoardShape.h"
+#include "Rules/BoardShape.h"
 
-namespace levels {
+namespace rules {
 
 struct Placement {
   size_t piece = 0;  // index into the solver's pieces
@@ -43,4 +43,4 @@ class Solver {
   int32_t pieceArea_ = 0;
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -1,6 +1,6 @@
-#include "Problem.h"
+#include "Rules/Problem.h"
 
-namespace levels {
+namespace rules {
 
 std::vector<std::string> ProblemList::Lines() const {
   std::vector<std::string> lines;
@@ -11,4 +11,4 @@ std::vector<std::string> ProblemList::Lines() const {
   return lines;
 }
 
-}  // namespace levels
+}  // namespace rules

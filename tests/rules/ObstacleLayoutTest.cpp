@@ -1,8 +1,8 @@
-#include "ObstacleLayout.h"
+#include "Rules/ObstacleLayout.h"
 
 #include <gtest/gtest.h>
 
-namespace levels {
+namespace rules {
 namespace {
 
 TEST(ObstacleLayout, TurnsAndMirrorsShareAKey) {
@@ -25,4 +25,4 @@ TEST(ObstacleLayout, OblongBoardsDoNotTurnByAQuarter) {
 }
 
 }  // namespace
-}  // namespace levels
+}  // namespace rules

@@ -1,9 +1,9 @@
-#include "LevelPuzzle.h"
+#include "Rules/LevelPuzzle.h"
 
-#include "LevelRules.h"
-#include "ObstacleLayout.h"
+#include "Rules/LevelRules.h"
+#include "Rules/ObstacleLayout.h"
 
-namespace levels {
+namespace rules {
 namespace {
 
 std::vector<IntVector2> SizesOf(const Catalogue& catalogue, const std::vector<int32_t>& kinds) {
@@ -14,7 +14,7 @@ std::vector<IntVector2> SizesOf(const Catalogue& catalogue, const std::vector<in
 
 std::vector<int32_t> PieceKinds() {
   std::vector<int32_t> kinds;
-  for (int32_t kind = rules::kFirstPieceKind; kind <= rules::kLastPieceKind; ++kind) kinds.push_back(kind);
+  for (int32_t kind = kFirstPieceKind; kind <= kLastPieceKind; ++kind) kinds.push_back(kind);
   return kinds;
 }
 
@@ -40,7 +40,7 @@ uint64_t LevelPuzzle::LayoutKey(const std::vector<LevelBlock>& obstacles) {
 }
 
 const BoardShape& LevelPuzzle::Board() {
-  static const BoardShape board(rules::kBoardSize);
+  static const BoardShape board(kBoardSize);
   return board;
 }
 
@@ -56,4 +56,4 @@ std::optional<std::vector<LevelBlock>> LevelPuzzle::FindWay() const {
   return blocks;
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -6,7 +6,7 @@
 
 #include "Script/Misc/IntVector2.h"
 
-namespace levels::rules {
+namespace rules {
 
 inline constexpr IntVector2 kBoardSize{8, 8};
 
@@ -31,4 +31,4 @@ inline constexpr IntVector2 kTutorialAnchor{4, 5};
 inline constexpr bool IsObstacleKind(int32_t kind) { return kind >= kFirstObstacleKind && kind <= kLastObstacleKind; }
 inline constexpr bool IsPieceKind(int32_t kind) { return kind >= kFirstPieceKind && kind <= kLastPieceKind; }
 
-}  // namespace levels::rules
+}  // namespace rules

@@ -1,9 +1,9 @@
-#include "BoardShape.h"
+#include "Rules/BoardShape.h"
 
 #include <bit>
 #include <stdexcept>
 
-namespace levels {
+namespace rules {
 
 BoardShape::BoardShape(IntVector2 size) : size_(size) {
   if (size.x < 1 || size.y < 1 || static_cast<int64_t>(size.x) * size.y > kMaxSlots) {
@@ -35,4 +35,4 @@ std::vector<IntVector2> BoardShape::Slots(uint64_t mask) const {
   return slots;
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Problem.h"
+#include "Rules/Problem.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Resources.h"
 
-namespace levels {
+namespace rules {
 
 struct LevelBlock {
   int32_t kind = 0;
@@ -39,4 +39,4 @@ struct LevelFile {
   static std::string Write(const std::vector<LevelBlock>& blocks);
 };
 
-}  // namespace levels
+}  // namespace rules

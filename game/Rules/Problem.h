@@ -1,11 +1,11 @@
-// What is wrong with a file, where: the messages of `inlay-levels`.
+// What is wrong with a file, and where: "12.csv: line 5: ...".
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace levels {
+namespace rules {
 
 struct Problem {
   int line = 0;  // 1-based line of the file; 0 when the problem is the file's as a whole
@@ -29,4 +29,4 @@ class ProblemList {
   std::vector<Problem> items_;
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -1,10 +1,10 @@
-#include "Solver.h"
+#include "Rules/Solver.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 
-namespace levels {
+namespace rules {
 namespace {
 
 uint64_t Full(const BoardShape& board) { return board.FullMask(); }
@@ -78,4 +78,4 @@ TEST(Solver, FindsNothingWhenThereIsNoWay) {
 }
 
 }  // namespace
-}  // namespace levels
+}  // namespace rules

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "BoardShape.h"
+#include "Rules/BoardShape.h"
 
-namespace levels {
+namespace rules {
 
 class ObstacleLayout {
  public:
@@ -15,4 +15,4 @@ class ObstacleLayout {
   static uint64_t Key(const BoardShape& board, uint64_t slots);
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "Catalogue.h"
-#include "LevelFile.h"
-#include "Problem.h"
+#include "Rules/Catalogue.h"
+#include "Rules/LevelFile.h"
+#include "Rules/Problem.h"
 
-namespace levels {
+namespace rules {
 
 class LevelCheck {
  public:
@@ -33,4 +33,4 @@ class LevelCheck {
   const Catalogue& catalogue_;
 };
 
-}  // namespace levels
+}  // namespace rules

@@ -1,13 +1,13 @@
-#include "LevelFile.h"
+#include "Rules/LevelFile.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "LevelRules.h"
-#include "TableRows.h"
+#include "Rules/LevelRules.h"
+#include "Rules/TableRows.h"
 
-namespace levels {
+namespace rules {
 namespace {
 
 constexpr std::array<const char*, 5> kColumns{"ID", "SizeX", "SizeY", "SaveX", "SaveY"};
@@ -33,7 +33,7 @@ std::string LevelBlock::Describe() const {
 }
 
 std::vector<LevelBlock> LevelFile::Obstacles() const {
-  const size_t count = std::min(blocks.size(), static_cast<size_t>(rules::kObstacleCount));
+  const size_t count = std::min(blocks.size(), static_cast<size_t>(kObstacleCount));
   return {blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
@@ -62,4 +62,4 @@ std::string LevelFile::Write(const std::vector<LevelBlock>& blocks) {
   return text;
 }
 
-}  // namespace levels
+}  // namespace rules
