@@ -1,15 +1,60 @@
 #include "engine/Log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <memory>
+
+#include "engine/SafeFile.h"
 
 namespace engine {
 namespace {
 
+struct LogFile {
+  std::string path;
+  int fd = -1;
+  uint64_t size = 0;
+
+  bool Open(std::string* error = nullptr) {
+    fd = SafeFile::OpenForAppend(path, error);
+    struct stat st {};
+    size = fd >= 0 && ::fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    return fd >= 0;
+  }
+  void Close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+
+  // The full file becomes "<path>.1". Another copy of the program writing the same log may have
+  // rotated it already; its fresh file is then the one to go on with.
+  void Rotate() {
+    struct stat mine {}, named {};
+    if (::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+        mine.st_ino == named.st_ino) {
+      ::rename(path.c_str(), (path + ".1").c_str());
+    }
+    Close();
+    Open();
+  }
+
+  void Append(std::string_view line) {
+    if (fd >= 0 && size > 0 && size + line.size() > Log::kRotateBytes) Rotate();
+    while (fd >= 0 && !line.empty()) {
+      const ssize_t written = ::write(fd, line.data(), line.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return;  // a log that cannot be written is no reason to stop
+      line.remove_prefix(static_cast<size_t>(written));
+      size += static_cast<uint64_t>(written);
+    }
+  }
+};
+
 struct LogState {
   bool console = true;
-  std::unique_ptr<std::ofstream> file;
+  LogFile file;
   std::vector<LogCapture*> captures;
 };
 
@@ -38,21 +83,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (s.console) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
   }
-  if (s.file && *s.file) {
-    *s.file << '[' << LevelName(level) << "] " << message << '\n';
-    s.file->flush();
-  }
+  if (s.file.fd >= 0) s.file.Append("[" + std::string(LevelName(level)) + "] " + std::string(message) + "\n");
   for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(message)});
 }
 
-bool Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, std::string* error) {
   LogState& s = State();
-  s.file.reset();
-  if (path.empty()) return true;
-  auto file = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (!*file) return false;
-  s.file = std::move(file);
-  return true;
+  s.file.Close();
+  s.file.path = path;
+  return path.empty() || s.file.Open(error);
 }
 
 void Log::SetConsole(bool enabled) { State().console = enabled; }

@@ -1,18 +1,19 @@
 #include "engine/PlayerPrefs.h"
 
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/FileLock.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -21,18 +22,28 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Value = std::variant<int32_t, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
+using KeySet = std::set<std::string, std::less<>>;
+
+// A save takes milliseconds; a copy that holds the lock longer is stuck, and the save goes on
+// without it (the replacement alone already keeps the file whole).
+constexpr std::chrono::milliseconds kLockWait{2000};
 
 struct PrefsState {
   std::string folder;
   std::string filePath;
   Values values;
-  std::set<std::string, std::less<>> mismatchWarned;  // one warning per key read with the wrong type
+  KeySet mismatchWarned;  // one warning per key read with the wrong type
+  KeySet rangeWarned;     // one warning per key read outside its range
+  bool lockWarned = false;
+  std::optional<std::string> saveProblem;  // why saving fails, once it does
 };
 
 PrefsState& State() {
   static PrefsState state;
   return state;
 }
+
+std::string LockPath(const std::string& filePath) { return filePath + ".lock"; }
 
 std::optional<Value> ToValue(const Json& json) {
   if (json.is_string()) return Value(json.get<std::string>());
@@ -51,51 +62,59 @@ std::optional<Value> ToValue(const Json& json) {
   return std::nullopt;
 }
 
-// The reason the text is not a preference file, or nothing when it is.
-std::optional<std::string> ParseValues(const std::string& text, Values& out) {
+// The reason the text is not a preference file, or nothing when it is. A key whose value is
+// not ours is left out with a warning, so that one bad key costs only itself.
+std::optional<std::string> ParseValues(const std::string& text, const std::string& path, Values& out) {
   const Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) return "not valid JSON";
   if (!json.is_object()) return "not a JSON object";
   for (const auto& [key, item] : json.items()) {
-    std::optional<Value> value = ToValue(item);
-    if (!value) return "the value of \"" + key + "\" is neither a 32-bit integer nor a string";
-    out.emplace(key, std::move(*value));
+    if (std::optional<Value> value = ToValue(item)) {
+      out.emplace(key, std::move(*value));
+    } else {
+      Log::Warning("Preference \"" + key + "\" in " + path +
+                   " is neither a 32-bit integer nor a string; using its default");
+    }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
-// Keeps the broken file for inspection and lets the game start from defaults.
-void SetAside(const std::string& path, const std::string& reason) {
+// Keeps the unusable file for inspection and lets the game start from defaults. Under the lock,
+// so that a good file another copy has saved meanwhile is not the one moved.
+void SetAside(const std::string& path, const FileIdentity& identity, const std::string& reason) {
   const std::string aside = path + ".corrupt";
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec) {
-    Log::Warning("Preferences " + path + " are unusable (" + reason + ") and could not be moved aside: " +
-                 ec.message() + "; starting from defaults");
-  } else {
+  const FileLock lock(LockPath(path), kLockWait);
+  std::string error;
+  if (SafeFile::MoveAside(path, aside, identity, &error)) {
     Log::Warning("Preferences " + path + " are unusable (" + reason + "); moved to " + aside +
                  ", starting from defaults");
+  } else {
+    Log::Warning("Preferences " + path + " are unusable (" + reason + ") and could not be moved aside (" + error +
+                 "); starting from defaults");
   }
 }
 
 Values Load(const std::string& path) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return {};
+  FileRead file = SafeFile::ReadPlain(path, PlayerPrefs::kMaxFileBytes);
+  switch (file.outcome) {
+    case FileRead::Outcome::Missing:
+      return {};
+    case FileRead::Outcome::NotAFile:
+      Log::Warning("Preferences " + path + " are not read (" + file.problem + "); starting from defaults");
+      return {};
+    case FileRead::Outcome::TooLarge:
+    case FileRead::Outcome::Unreadable:
+      SetAside(path, file.identity, file.problem);
+      return {};
+    case FileRead::Outcome::Read:
+      break;
+  }
   Values values;
-  std::optional<std::string> text = ReadWhole(path);
-  std::optional<std::string> problem = text ? ParseValues(*text, values) : "cannot be read";
-  if (!problem) return values;
-  SetAside(path, *problem);
-  return {};
+  if (const std::optional<std::string> problem = ParseValues(file.text, path, values)) {
+    SetAside(path, file.identity, *problem);
+    return {};
+  }
+  return values;
 }
 
 std::string Serialize(const Values& values) {
@@ -105,6 +124,21 @@ std::string Serialize(const Values& values) {
   }
   // Strings that are not valid UTF-8 are stored with replacement characters rather than lost.
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Why the file could not be written, or nothing when it was.
+std::optional<std::string> Write(PrefsState& s) {
+  if (!Application::CreateDirectories(s.folder)) return "cannot create the folder " + s.folder;
+  const FileLock lock(LockPath(s.filePath), kLockWait);
+  // Only the lock holder may sweep: another copy's file in the making looks just the same.
+  if (lock.held()) SafeFile::RemoveUnfinished(s.filePath);
+  std::string error;
+  if (!SafeFile::Replace(s.filePath, Serialize(s.values), &error)) return error;
+  if (!lock.held() && !s.lockWarned) {
+    s.lockWarned = true;
+    Log::Warning("Preferences were saved without taking turns with other copies of the game: " + lock.problem());
+  }
+  return std::nullopt;
 }
 
 template <class T>
@@ -136,6 +170,18 @@ int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
   return value ? *value : defaultValue;
 }
 
+int32_t PlayerPrefs::GetIntInRange(std::string_view key, int32_t defaultValue, int32_t min, int32_t max) {
+  const int32_t* value = Stored<int32_t>(key);
+  if (!value) return defaultValue;
+  if (*value >= min && *value <= max) return *value;
+  if (State().rangeWarned.emplace(key).second) {
+    Log::Warning("Preference \"" + std::string(key) + "\" holds " + std::to_string(*value) + ", which is not from " +
+                 std::to_string(min) + " to " + std::to_string(max) + "; using the default " +
+                 std::to_string(defaultValue));
+  }
+  return defaultValue;
+}
+
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   const std::string* value = Stored<std::string>(key);
   return value ? *value : std::string(defaultValue);
@@ -155,20 +201,22 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 }
 
 bool PlayerPrefs::Save() {
-  const PrefsState& s = State();
+  PrefsState& s = State();
   if (s.filePath.empty()) {
     Log::Error("Preferences cannot be saved: no preference folder was opened");
     return false;
   }
-  std::string error;
-  if (!Application::CreateDirectories(s.folder)) {
-    error = "cannot create the folder " + s.folder;
-  } else if (Application::WriteFileAtomic(s.filePath, Serialize(s.values), &error)) {
-    return true;
+  const std::optional<std::string> problem = Write(s);
+  if (problem && !s.saveProblem) {
+    Log::Error("Progress cannot be saved to " + s.filePath + ": " + *problem + "; play goes on without saving");
+  } else if (!problem && s.saveProblem) {
+    Log::Info("Progress is saved again to " + s.filePath);
   }
-  Log::Error("Preferences could not be saved to " + s.filePath + ": " + error);
-  return false;
+  s.saveProblem = problem;
+  return !problem;
 }
+
+bool PlayerPrefs::LastSaveFailed() { return State().saveProblem.has_value(); }
 
 const std::string& PlayerPrefs::FilePath() { return State().filePath; }
 

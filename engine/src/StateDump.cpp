@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 #include "engine/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Dropdown.h"
@@ -68,7 +68,7 @@ nlohmann::json StateDump::Build() {
 
 bool StateDump::WriteFile(const std::string& path) {
   std::string error;
-  if (Application::WriteFileAtomic(path, Build().dump(2) + "\n", &error)) return true;
+  if (SafeFile::Replace(path, Build().dump(2) + "\n", &error)) return true;
   Log::Error("Cannot write the state dump " + path + ": " + error);
   return false;
 }

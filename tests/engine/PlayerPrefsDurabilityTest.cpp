@@ -3,9 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -79,6 +85,72 @@ TEST(PlayerPrefsDurability, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(PlayerPrefs::GetString("Padding").size(), kPaddingSize) << "round " << round;
     PlayerPrefs::Reset();
   }
+}
+
+// Saves `saves` times as copy `writer` would, from its own fresh store; exits with the number
+// of saves that failed.
+[[noreturn]] void SaveAsCopy(const std::string& folder, int32_t writer, int saves) {
+  engine::Log::SetConsole(false);
+  PlayerPrefs::Open(folder);
+  PlayerPrefs::SetInt("Writer", writer);
+  PlayerPrefs::SetString("Padding", std::string(kPaddingSize, 'a' + writer));
+  int failed = 0;
+  for (int32_t n = 1; n <= saves; ++n) {
+    PlayerPrefs::SetInt("Counter", n);
+    PlayerPrefs::SetString("Echo", std::to_string(writer) + ":" + std::to_string(n));
+    failed += !PlayerPrefs::Save();
+  }
+  _exit(std::min(failed, 100));
+}
+
+// What a copy starting now would find wrong with the file, or nothing when it is whole.
+std::string ProblemOf(const std::string& text) {
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) return "not a JSON object: \"" + text.substr(0, 40) + "\"";
+  const auto writer = json.value("Writer", -1), counter = json.value("Counter", -1);
+  if (json.value("Echo", "") != std::to_string(writer) + ":" + std::to_string(counter)) return "keys of two saves";
+  if (json.value("Padding", "") != std::string(kPaddingSize, static_cast<char>('a' + writer))) return "torn padding";
+  return "";
+}
+
+TEST(PlayerPrefsDurability, TwoCopiesSavingAtOnceNeverFailAndAReaderAlwaysFindsAWholeFile) {
+  testsupport::TempDir dir;
+  constexpr int kSaves = 150;
+  std::vector<pid_t> copies;
+  for (int32_t writer = 0; writer < 2; ++writer) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveAsCopy(dir.path(), writer, kSaves);
+    copies.push_back(child);
+  }
+
+  int reads = 0;
+  std::vector<std::string> problems;
+  std::vector<int> statuses;
+  while (statuses.size() < copies.size()) {
+    std::ifstream in(dir.File("prefs.json"), std::ios::binary);
+    if (in) {
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ++reads;
+      if (std::string problem = ProblemOf(text); !problem.empty()) problems.push_back(problem);
+    }
+    for (pid_t& copy : copies) {
+      int status = 0;
+      if (copy > 0 && waitpid(copy, &status, WNOHANG) == copy) {
+        statuses.push_back(status);
+        copy = 0;
+      }
+    }
+  }
+
+  for (const int status : statuses) {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+  }
+  EXPECT_GT(reads, 0);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " of " << reads << " reads, first: " << problems.front();
+  EXPECT_EQ(ProblemOf(dir.Read("prefs.json")), "");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
 }
 
 }  // namespace

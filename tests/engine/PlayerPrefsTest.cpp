@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +50,7 @@ TEST_F(PlayerPrefsTest, SavedValuesComeBackAfterReopeningAsAFlatJsonObject) {
   EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json")),
             nlohmann::json({{"CurrentLevel", 2}, {"LevelStar", 98}, {"Lowest", INT32_MIN}, {"Highest", INT32_MAX},
                             {"DailyReward", "20261223"}, {"Name", "简体中文 \"quoted\""}, {"Empty", ""}}));
-  EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.tmp")));
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
 
   PlayerPrefs::Reset();
   PlayerPrefs::Open(dir.path());
@@ -111,12 +114,87 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"Empty", ""},
                       CorruptCase{"NotJson", "CurrentLevel=2"},
                       CorruptCase{"NotAnObject", "[1, 2]"},
-                      CorruptCase{"Fraction", R"({"CurrentLevel": 2.5})"},
-                      CorruptCase{"Beyond32Bits", R"({"CurrentLevel": 2147483648})"},
-                      CorruptCase{"Boolean", R"({"SoundSetting": true})"},
-                      CorruptCase{"Null", R"({"GameBg": null})"},
-                      CorruptCase{"Nested", R"({"CurrentLevel": {"value": 2}})"},
                       CorruptCase{"InvalidUtf8", "{\"DailyReward\": \"\xff\xfe\"}"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Valid JSON, but one byte over the limit: not parsed at all.
+TEST_F(PlayerPrefsTest, AFileOverTheSizeLimitIsSetAsideUnparsed) {
+  const std::string padding(PlayerPrefs::kMaxFileBytes, 'x');
+  dir.Write("prefs.json", R"({"CurrentLevel": 3, "Padding": ")" + padding + "\"}");
+  PlayerPrefs::Open(dir.path());
+  EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "larger than 1048576 bytes"));
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json.corrupt", "prefs.json.lock"}));
+}
+
+class BadKeyTest : public PlayerPrefsTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(BadKeyTest, FallsBackAloneAndTheOtherKeysAreKept) {
+  dir.Write("prefs.json", std::string(R"({"CurrentLevel": 7, "LevelStar": 12, "GameBg": )") + GetParam().contents +
+                              R"(, "DailyReward": "20261223"})");
+  PlayerPrefs::Open(dir.path());
+
+  EXPECT_EQ(PlayerPrefs::GetInt("GameBg", 0), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("GameBg"));
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 7);
+  EXPECT_EQ(PlayerPrefs::GetInt("LevelStar"), 12);
+  EXPECT_EQ(PlayerPrefs::GetString("DailyReward"), "20261223");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "\"GameBg\""));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"prefs.json"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadKeyTest,
+                         ::testing::Values(CorruptCase{"Fraction", "2.5"}, CorruptCase{"Beyond32Bits", "2147483648"},
+                                           CorruptCase{"Below32Bits", "-2147483649"}, CorruptCase{"Boolean", "true"},
+                                           CorruptCase{"Null", "null"}, CorruptCase{"Nested", R"({"value": 2})"},
+                                           CorruptCase{"List", "[2]"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PlayerPrefsTest, AnIntegerOutsideItsRangeGivesTheDefaultWithOneWarningNamingTheKey) {
+  dir.Write("prefs.json", R"({"GameBg": 37, "SoundSetting": 0, "LanguageIndex": "five"})");
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("GameBg", 0, 0, 11), 0);
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("GameBg", 0, 0, 11), 0);
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("SoundSetting", 1, 0, 1), 0);
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("LanguageIndex", 3, 0, 15), 3);
+  EXPECT_EQ(PlayerPrefs::GetIntInRange("Missing", 4, 0, 1), 4);  // a default need not lie in the range
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "\"GameBg\" holds 37"));
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "\"LanguageIndex\""));
+}
+
+// Something other than a file at the preferences' place is not read (a FIFO would block the
+// start for good) and not moved; a save replaces what can be replaced.
+struct NotAFileCase {
+  const char* what;
+  void (*plant)(const std::string& prefsPath);
+  bool savable;
+};
+
+class NotAFileTest : public PlayerPrefsTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFileTest, IsLeftUnreadAndTheStoreStartsEmpty) {
+  const std::string prefs = dir.File("prefs.json");
+  GetParam().plant(prefs);
+  PlayerPrefs::Open(dir.path());
+
+  EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "are not read"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.corrupt")));
+  PlayerPrefs::SetInt("CurrentLevel", 4);
+  EXPECT_EQ(PlayerPrefs::Save(), GetParam().savable);
+  if (GetParam().savable) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(prefs)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotAFileTest,
+    ::testing::Values(NotAFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
+                      NotAFileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, true},
+                      NotAFileCase{"LinkToADevice",
+                                   [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenIsLoggedAndValuesStayInMemory) {

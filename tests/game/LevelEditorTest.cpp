@@ -344,7 +344,7 @@ TEST_P(UnwritableFolderTest, LogsTheFailureAndLeavesBoardAndFieldAlone) {
 
   EXPECT_TRUE(s.log.ContainsAt(engine::LogLevel::Error, "Level not saved"));
   EXPECT_FALSE(fs::is_regular_file(s.data.File("Resources/9.csv")));
-  EXPECT_FALSE(fs::exists(s.data.File("Resources/9.csv.tmp")));
+  for (const std::string& name : s.data.Entries("Resources")) EXPECT_EQ(name, "9.csv") << "left behind";
   EXPECT_EQ(s.Widget<engine::InputField>("InputFieldSaveName").text(), "9");
   EXPECT_FALSE(Logged(s, "保存数据"));
   EXPECT_TRUE(s.Slot({3, 6}).isOccupied);

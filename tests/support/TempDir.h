@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -20,6 +21,8 @@ class TempDir {
   std::string Write(std::string_view relative, std::string_view contents) const;
   // The whole file, or an empty string when it cannot be read.
   std::string Read(std::string_view relative) const;
+  // The names in the folder `path()/relative`, sorted; empty when it is not a folder.
+  std::vector<std::string> Entries(std::string_view relative = "") const;
 
  private:
   std::string path_;

@@ -22,12 +22,10 @@ class Application {
   static bool isMobilePlatform();
   static void SetPlatform(RuntimePlatform platform);  // tests and phone backends
 
-  // File helpers for the data folder. WriteFileAtomic writes a temporary file beside the target,
-  // flushes it and renames it over the target, so a failure leaves the old file intact.
+  // File helpers for the data folder; files are written through SafeFile.
   static bool FileExists(const std::string& path);
   static bool DeleteFile(const std::string& path);
   static bool CreateDirectories(const std::string& path);
-  static bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error = nullptr);
 };
 
 }  // namespace engine

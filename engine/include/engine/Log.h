@@ -1,7 +1,10 @@
 // The diagnostic log: info, warning and error lines, to standard error, a log file and
-// (in tests) a capturing sink. Messages are UTF-8 and written exactly as given.
+// (in tests) a capturing sink. Messages are UTF-8 and written exactly as given. The log file is
+// never opened through a link at its name, and it is rotated before it grows past
+// kRotateBytes: the full file becomes "<file>.1", replacing the one before.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,14 +21,16 @@ struct LogLine {
 
 class Log {
  public:
+  static constexpr size_t kRotateBytes = 1024 * 1024;
+
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
-  // Appends every line to this file from now on (empty path: no file). Returns false when the
-  // file cannot be opened; logging goes on without it.
-  static bool SetFile(const std::string& path);
+  // Appends every line to this file from now on (empty path: no file). Returns false, with
+  // `error` saying why, when the file cannot be opened; logging goes on without it.
+  static bool SetFile(const std::string& path, std::string* error = nullptr);
   // Standard error output can be silenced (tests capture instead).
   static void SetConsole(bool enabled);
 };

@@ -20,7 +20,7 @@ RuntimeServices::RuntimeServices(const std::string& dataFolder) {
   Application::SetPersistentDataPath(dataFolder);
   if (!Application::CreateDirectories(dataFolder)) Log::Warning("Cannot create the data folder " + dataFolder);
   const std::string logFile = (fs::path(dataFolder) / "inlay.log").string();
-  if (!Log::SetFile(logFile)) Log::Warning("Cannot open the log file " + logFile + "; logging to standard error only");
+  if (std::string error; !Log::SetFile(logFile, &error)) Log::Warning(error + "; logging to standard error only");
   PlayerPrefs::Open(dataFolder);
   Resources::SetRoots((fs::path(dataFolder) / "Resources").string(), BundledAssetsFolder());
   LocalizationSettings::InitializationOperation();

@@ -19,6 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SafeFile.h"
 #include "engine/Ui/InputField.h"
 
 namespace {
@@ -163,7 +164,7 @@ void InvenGridManager::SaveFile(const std::string& strFile, const std::string& s
     throw std::runtime_error("Level not saved: cannot create the folder " + folder);
   }
   std::string error;
-  if (!engine::Application::WriteFileAtomic(strFile, strContext, &error)) {
+  if (!engine::SafeFile::Replace(strFile, strContext, &error)) {
     throw std::runtime_error("Level not saved: " + error);
   }
 }
