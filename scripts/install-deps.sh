@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Inlay needs to build, test and run, when they are missing.
+# With "web", also what the browser build needs: the toolchain, node and Chromium.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,11 @@ packages=(
   hyperfine jq time
   desktop-file-utils appstream
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten nodejs chromium)
+  # Debian's node comes without npm; a node that brings its own has it already.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

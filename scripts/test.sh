@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite: the tests, then the same tests
-# built with address, undefined-behaviour and leak sanitizers.
+# built with address, undefined-behaviour and leak sanitizers, then the browser build's tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -22,3 +22,6 @@ echo "== fuzz corpora replayed under the sanitizers"
 
 echo "== durability: a thousand saves killed at random moments"
 INLAY_KILL_ROUNDS=1000 "$root/build/tests/inlay_engine_tests" --gtest_filter='PlayerPrefsDurability.*' --gtest_brief=1
+
+echo "== browser build"
+"$root/scripts/web.sh" --test

@@ -121,10 +121,15 @@ std::shared_ptr<AsyncOperation> LocalizationSettings::InitializationOperation() 
     return s.operation;
   }
   s.pending = std::make_shared<LocalizationRead>();
-  s.worker = std::thread([folder = Folder(), pending = s.pending, generation] {
+  auto read = [folder = Folder(), pending = s.pending, generation] {
     *pending = ReadLocalization(folder);
     MainLoopQueue::Post([generation] { FinishInitialization(generation); });
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  read();  // the browser build has no threads; completion still comes through the main loop
+#else
+  s.worker = std::thread(std::move(read));
+#endif
   return s.operation;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -91,8 +89,7 @@ class LineReader {
 
   float Number(std::string_view word, std::string_view what) const {
     float value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    if (!TryParseFloat(word, value)) {
       Fail(std::string(what) + " \"" + std::string(word) + "\" is not a number");
     }
     return value;
@@ -177,9 +174,7 @@ InputEvent ParseEvent(LineReader& reader, std::string_view name) {
 }
 
 void AppendNumber(std::string& out, float value) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, ec == std::errc() ? end : buffer);
+  out += FormatFloat(value);
 }
 
 void AppendPosition(std::string& out, Vector2 p) {
@@ -279,7 +274,7 @@ std::span<const ReplayEvent> ReplayScript::EventsAt(int frame) const {
   probe.frame = frame;
   const auto [first, last] = std::equal_range(events_.begin(), events_.end(), probe,
                                               [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; });
-  return {first, last};
+  return {events_.data() + (first - events_.begin()), static_cast<size_t>(last - first)};
 }
 
 ReplayRecorder::ReplayRecorder(const std::string& path, const std::vector<std::string>& header)

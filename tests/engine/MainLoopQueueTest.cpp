@@ -14,15 +14,19 @@ using engine::MainLoopQueue;
 TEST(MainLoopQueue, RunsPostedWorkInOrderAndAThrowingItemDoesNotStopTheRest) {
   engine::LogCapture log;
   std::vector<int> ran;
-  std::thread poster([&ran] {
+  const auto post = [&ran] {
     MainLoopQueue::Post([&ran] { ran.push_back(1); });
     MainLoopQueue::Post([] { throw std::runtime_error("bad completion"); });
     MainLoopQueue::Post([&ran] {
       ran.push_back(3);
       MainLoopQueue::Post([&ran] { ran.push_back(4); });  // waits for the next drain
     });
-  });
-  poster.join();
+  };
+#ifdef __EMSCRIPTEN__
+  post();  // the browser build has no threads
+#else
+  std::thread(post).join();
+#endif
 
   MainLoopQueue::Drain();
   EXPECT_EQ(ran, (std::vector<int>{1, 3}));

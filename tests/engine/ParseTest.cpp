@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/Parse.h"
 
@@ -39,5 +40,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseInt32Test,
                                            ParseCase{"+-1", std::nullopt}, ParseCase{"1 2", std::nullopt},
                                            ParseCase{"0x10", std::nullopt}, ParseCase{"1.0", std::nullopt},
                                            ParseCase{"1e3", std::nullopt}, ParseCase{"12a", std::nullopt}));
+
+TEST(ParseFloat, AcceptsDecimalFormsOnly) {
+  const std::pair<const char*, std::optional<float>> cases[] = {
+      {"0", 0.0f},     {"-12.5", -12.5f}, {".5", 0.5f},         {"5.", 5.0f},          {"3e-2", 0.03f},
+      {"1E3", 1000.f}, {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},   {"+1", std::nullopt},
+      {" 1", std::nullopt}, {"1 ", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt},
+      {"nan", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt}, {"1e39", std::nullopt},
+      {"1.2.3", std::nullopt}};
+  for (const auto& [text, expected] : cases) {
+    float value = -1;
+    EXPECT_EQ(engine::TryParseFloat(text, value), expected.has_value()) << '"' << text << '"';
+    if (expected) {
+      EXPECT_EQ(value, *expected) << '"' << text << '"';
+    }
+  }
+}
+
+TEST(FormatFloat, WritesTheShortestTextThatReadsBack) {
+  const std::pair<float, const char*> shortest[] = {{5, "5"},         {960, "960"},     {0.1f, "0.1"},
+                                                    {-2.25f, "-2.25"}, {1e10f, "1e+10"}, {1e-7f, "1e-07"},
+                                                    {1919.5f, "1919.5"}, {-0.0f, "-0"}};
+  for (const auto& [value, text] : shortest) EXPECT_EQ(engine::FormatFloat(value), text);
+  for (float value : {1.0f / 3, 123456.789f, 1e-7f, 3.4e38f, -0.3f}) {
+    float back = 0;
+    ASSERT_TRUE(engine::TryParseFloat(engine::FormatFloat(value), back)) << engine::FormatFloat(value);
+    EXPECT_EQ(back, value) << engine::FormatFloat(value);
+  }
+}
 
 }  // namespace

@@ -21,4 +21,11 @@ int32_t ParseInt32(std::string_view text);
 // Like ParseInt32 but answers instead of throwing.
 bool TryParseInt32(std::string_view text, int32_t& out);
 
+// A finite decimal float, whole text: an optional minus, digits with an optional fraction, an
+// optional exponent ("-12.5", ".5", "3e-2"). No blanks, plus sign, hexadecimal, inf or nan.
+bool TryParseFloat(std::string_view text, float& out);
+
+// The shortest decimal text that reads back as exactly `value` ("5", "0.1", "1e+10").
+std::string FormatFloat(float value);
+
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "Script/CreateItem/CreateItemManager.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -52,9 +51,7 @@ int32_t TruncatedToInt(float value) {
 
 // The slider's value as text: whole numbers without decimals, others in their shortest form.
 std::string SliderValueText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return engine::FormatFloat(value);
 }
 
 std::string QualityName(int32_t quality) {
