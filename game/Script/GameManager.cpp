@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Rules/Stars.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/Require.h"
+#include "Script/Misc/StoredInt.h"
 #include "Script/UI/FaceUI.h"
 #include "Script/UI/GameToolUI.h"
 #include "Script/UI/GuideUI.h"
@@ -29,7 +31,7 @@ GameManager* GameManager::ins = nullptr;
 namespace {
 
 constexpr int32_t kLevelReward = 3;
-constexpr int32_t kTipsPerLevel = 8;  // the board gives no tip after its eighth in a level
+constexpr int32_t kTipPrice = 1;
 constexpr int32_t kMsgStarsUsedUp = 0;
 constexpr int32_t kMsgAllLevelsDone = 2;
 constexpr int32_t kMsgMoreLevelsComing = 3;
@@ -43,7 +45,7 @@ InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
 }  // namespace
 
 void GameManager::Awake() {
-  _nCurrentLevel = engine::PlayerPrefs::GetInt("CurrentLevel", 1);
+  _nCurrentLevel = kStoredLevel.Read();
   _nLevelStar = engine::PlayerPrefs::GetInt("LevelStar", 99);
   if (_nLevelStar < 0) {
     _nLevelStar = 0;
@@ -105,7 +107,7 @@ void GameManager::StoreAndShowStars() {
 }
 
 void GameManager::SetBg() {
-  const std::string path = "Image/bg/bg" + std::to_string(engine::PlayerPrefs::GetInt("GameBg", 0));
+  const std::string path = "Image/bg/bg" + std::to_string(kStoredBackground.Read());
   engine::Sprite background = engine::Resources::LoadSprite(path);
   if (!background) engine::Log::Warning("Background not found: " + path);
   _MainUI->_ImageBg->SetSprite(background);
@@ -146,16 +148,9 @@ void GameManager::NextLevel() {
     OpenMsgBoxUI(kMsgMoreLevelsComing);
     return;
   }
-  _nLevelStar += _nTip;
+  _nLevelStar = rules::StarsAfter(_nLevelStar, _nTip);
   engine::Log::Info("_nTip = " + std::to_string(_nTip) + "_nLevelStar = " + std::to_string(_nLevelStar));
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
-  if (_nLevelStar < 0) {
-    _nLevelStar = 0;
-    engine::PlayerPrefs::SetInt("LevelStar", 0);
-    OpenMsgBoxUI(kMsgStarsUsedUp);
-    engine::Log::Info(kStarsUsedUpLine);
-    return;
-  }
   _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
   CloseNextLevelUI();
   // A level file that fails to load throws here, and nothing below runs.
@@ -174,31 +169,31 @@ void GameManager::ReplayLevel() {
   board.Replay();
 }
 
-void GameManager::NextTip() {
+bool GameManager::NextTip() {
   InvenGridManager& board = Board();
-  // After the last tip the board only logs its refusal; charging a star for that would take
-  // the player's star for nothing.
-  if (board._nCurrentTip >= kTipsPerLevel) {
-    board.NextTip();
-    return;
-  }
-  --_nLevelStar;
-  if (_nLevelStar < 0) {
+  // A star buys blocks: a tip that would place none (all tips given, a row missing or off the
+  // board) costs nothing and is not counted.
+  if (!board.CanGiveTip()) return false;
+  if (_nLevelStar < kTipPrice) {
     _nLevelStar = 0;
     engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
     OpenMsgBoxUI(kMsgStarsUsedUp);
     engine::Log::Info(kStarsUsedUpLine);
-    return;
+    return false;
   }
-  StoreAndShowStars();
+  // Placed first: a placement that fails throws before the star is taken. The charge and the
+  // blocks then reach the disk in one save.
   board.NextTip();
+  _nLevelStar = rules::StarsAfter(_nLevelStar, -kTipPrice);
+  StoreAndShowStars();
   engine::PlayerPrefs::Save();
+  return true;
 }
 
 void GameManager::NextStep() { Board().NextStep(); }
 
 void GameManager::AddStar(int32_t nNum) {
-  _nLevelStar += nNum;
+  _nLevelStar = rules::StarsAfter(_nLevelStar, nNum);
   StoreAndShowStars();
 }
 

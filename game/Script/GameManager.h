@@ -68,7 +68,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ExitGameToMainUI();
   void NextLevel();
   void ReplayLevel();
-  void NextTip();
+  // Whether a tip was placed and paid for.
+  bool NextTip();
   void NextStep();
   void AddStar(int32_t nNum);
   bool CheckAllLevel();

@@ -2,11 +2,14 @@
 
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
+#include "Script/Misc/StoredInt.h"
 #include "Script/UI/MainUI.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 
 namespace {
+
+static_assert(kStoredLanguage.max == LanguageManager::kLanguageButtons - 1);
 
 constexpr const char* kChineseName = "Chinese (Simplified) (zh)";
 constexpr const char* kEnglishName = "English (en)";
@@ -34,8 +37,7 @@ void LanguageManager::Start() {
       if (self) self->InitializeCompleted(operation);
     });
   }
-  _nLanguageIndex = engine::PlayerPrefs::GetInt("LanguageIndex", 3);
-  // A stored index outside the list is logged by the service and leaves the locale as it is.
+  _nLanguageIndex = kStoredLanguage.Read();
   engine::LocalizationSettings::SelectLocaleAt(_nLanguageIndex);
 }
 

@@ -257,4 +257,57 @@ TEST(GameFlowNextLevel, ALevelFileThatFailsStopsTheAdvanceBeforeTheSave) {
   EXPECT_FALSE(SavedPrefs(scene).contains("CurrentLevel")) << "nothing is saved";
 }
 
+// A tip that would lay nothing takes no star, counts nothing, saves nothing and leaves the
+// player's board as it is.
+struct BrokenTipCase {
+  const char* what;
+  const char* levelFile;
+  int32_t tipsThatPlace;
+};
+
+class BrokenLevelTipTest : public ::testing::TestWithParam<BrokenTipCase> {};
+
+TEST_P(BrokenLevelTipTest, ATipThatWouldPlaceNothingCostsNothing) {
+  GameListSceneOptions options = WithScreens({{"CurrentLevel", 2}});
+  options.overlayFiles = {{"2.csv", GetParam().levelFile}};
+  GameListScene scene(options);
+  GameManager& game = scene.game();
+  for (int32_t i = 0; i < GetParam().tipsThatPlace; ++i) ASSERT_TRUE(game.NextTip());
+  const int32_t step = scene.board()._nStep;
+  const nlohmann::json saved = SavedPrefs(scene);
+  scene.log.Clear();
+
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(game.NextTip());
+  EXPECT_EQ(game._nLevelStar, 99 - GetParam().tipsThatPlace);
+  EXPECT_EQ(scene.board()._nCurrentTip, GetParam().tipsThatPlace);
+  EXPECT_EQ(scene.board()._nStep, step) << "the level was not replayed";
+  EXPECT_EQ(SavedPrefs(scene), saved);
+  EXPECT_FALSE(game._MsgBoxUI);
+  EXPECT_EQ(scene.log.Lines().size(), 3u);
+  EXPECT_TRUE(scene.log.ContainsAt(engine::LogLevel::Warning, "places nothing"));
+}
+
+constexpr const char* kObstacleRows = "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BrokenLevelTipTest,
+    ::testing::Values(BrokenTipCase{"NoRowsForTips", kObstacleRows, 0},
+                      BrokenTipCase{"SecondTipRowOffTheBoard",
+                                    "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n3,2,2,0,6\n4,2,2,7,6\n", 1},
+                      BrokenTipCase{"SecondTipRowAnchoredOffTheBoard",
+                                    "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n3,2,2,0,6\n4,1,1,-1,0\n", 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The blocks are laid before the star is taken: a level file that breaks on the way (the
+// designer saved over it) ends the tip with an error and the star stays.
+TEST(GameFlowTips, ALevelFileThatFailsDuringTheTipTakesNoStar) {
+  GameListScene scene(WithScreens({{"CurrentLevel", 2}}));
+  scene.data.Write("Resources/2.csv", "ID,SizeX,SizeY,SaveX,SaveY\n0,1,x,0,0\n");
+  engine::Resources::ClearCache();
+  EXPECT_ANY_THROW(scene.game().NextTip());
+  EXPECT_EQ(scene.game()._nLevelStar, 99);
+  EXPECT_EQ(scene.board()._nCurrentTip, 0);
+  EXPECT_FALSE(SavedPrefs(scene).contains("LevelStar"));
+}
+
 }  // namespace

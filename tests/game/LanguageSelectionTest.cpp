@@ -105,11 +105,12 @@ TEST_F(LanguageManagerAlone, RestoresTheStoredPosition) {
   EXPECT_EQ(Selected(), LocaleAt(9));
 }
 
-TEST_F(LanguageManagerAlone, AStoredPositionOutsideTheListIsLoggedAndSelectsNothing) {
+TEST_F(LanguageManagerAlone, AStoredPositionOutsideTheListReadsAsTheDefaultWithAWarning) {
   engine::PlayerPrefs::SetInt("LanguageIndex", 16);
   Start();
-  EXPECT_EQ(engine::LocalizationSettings::SelectedLocale(), nullptr);
-  EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "Locale index 16"));
+  ASSERT_NE(engine::LocalizationSettings::SelectedLocale(), nullptr);
+  EXPECT_EQ(*engine::LocalizationSettings::SelectedLocale(), LocaleAt(3));
+  EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "\"LanguageIndex\" holds 16"));
 }
 
 TEST_F(LanguageManagerAlone, RemembersChineseAndEnglishOnceTheServiceIsReady) {

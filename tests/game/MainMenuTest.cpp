@@ -116,11 +116,11 @@ TEST_F(MainMenuTest, SoundButtonFlipsTheStoredSettingAndTheMusic) {
   EXPECT_EQ(Saved(live, "SoundSetting"), 1);
 }
 
-TEST_F(MainMenuTest, SoundSettingTwoTouchesNothingUntilTheSwitchTurnsItOff) {
+TEST_F(MainMenuTest, AnImpossibleSoundSettingReadsAsMusicOnWithAWarning) {
   LiveGame live({1920, 1080}, R"({"SoundSetting": 2})");
-  EXPECT_FALSE(engine::Music::Backend().IsPlaying());
-  EXPECT_EQ(LiveGame::game()._nSoundSetting, 2);
-  engine::Music::Backend().Play("elsewhere.ogg", true);  // something else playing is left alone too
+  EXPECT_TRUE(engine::Music::Backend().IsPlaying());
+  EXPECT_EQ(LiveGame::game()._nSoundSetting, 1);
+  EXPECT_TRUE(live.log().ContainsAt(engine::LogLevel::Warning, "\"SoundSetting\" holds 2"));
 
   live.Click(CanvasChild("MainUI/Right/ButtonSound"));
   EXPECT_EQ(engine::PlayerPrefs::GetInt("SoundSetting", -1), 0);
@@ -154,10 +154,10 @@ TEST_F(MainMenuTest, QuitSavesTheStoreThenEndsTheApplication) {
   EXPECT_EQ(Saved(live, "CurrentLevel"), 7);
 }
 
-TEST_F(MainMenuTest, StoredBackgroundOutsideTheGalleryKeepsTheMenuPictureAndLogs) {
+TEST_F(MainMenuTest, StoredBackgroundOutsideTheGalleryReadsAsTheFirstWithAWarning) {
   LiveGame live({1920, 1080}, R"({"GameBg": 12})");
   EXPECT_EQ(SpriteName(*Menu()._ImageBg), "Image/bg/bg0");
-  EXPECT_TRUE(live.log().ContainsAt(engine::LogLevel::Warning, "Image/bg/bg12"));
+  EXPECT_TRUE(live.log().ContainsAt(engine::LogLevel::Warning, "\"GameBg\" holds 12"));
   EXPECT_TRUE(Menu()._BtnPlay);  // start-up went on to the buttons
 }
 

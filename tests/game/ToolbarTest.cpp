@@ -38,14 +38,14 @@ TEST(ToolbarTest, TipTakesAStarAndLowersTheReward) {
   EXPECT_EQ(LiveGame::game()._nTip, 0);
 }
 
-TEST(ToolbarTest, TipWithNoStarsOpensTheStarsUsedUpBoxAndStillLowersTheReward) {
+TEST(ToolbarTest, TipWithNoStarsOpensTheStarsUsedUpBoxAndCostsNothing) {
   LiveGame live({1920, 1080}, R"({"CurrentLevel": 2, "LevelStar": 0})");
   GameToolUI& tool = Play(live);
   live.Click(tool._BtnShowNext->gameObject());
   ASSERT_TRUE(LiveGame::game()._MsgBoxUI);
   EXPECT_EQ(LiveGame::game()._MsgBoxUI->_nType, 0);
   EXPECT_EQ(LiveGame::game()._nLevelStar, 0);
-  EXPECT_EQ(LiveGame::game()._nTip, 2);
+  EXPECT_EQ(LiveGame::game()._nTip, 3);
 }
 
 TEST(ToolbarTest, NextLevelRewritesTheSameToolbarsLevelText) {

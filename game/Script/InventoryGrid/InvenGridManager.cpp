@@ -1,6 +1,7 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -190,14 +191,21 @@ void InvenGridManager::PaintSlot(IntVector2 pos, Color32 color) const {
   RequireComponent<engine::Image>(slotGrid.at(pos.x, pos.y).Require()).SetColor(color.ToColor());
 }
 
-void InvenGridManager::RequireInsideGrid(IntVector2 start, IntVector2 size) const {
+std::optional<std::string> InvenGridManager::OutsideGrid(IntVector2 start, IntVector2 size) const {
   // Storing always places the block on its anchor slot, even a block that covers none.
-  slotGrid.at(start.x, start.y);
-  if (size.x <= 0 || size.y <= 0) return;
+  if (start.x < 0 || start.y < 0 || start.x >= slotGrid.columns() || start.y >= slotGrid.rows()) {
+    return "block anchored at " + start.ToString() + " lies outside the " + gridSize.ToString() + " grid";
+  }
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
   // The far corner, in 64 bits so that a huge size cannot wrap back onto the board.
   const int64_t farX = int64_t{start.x} + size.x - 1, farY = int64_t{start.y} + size.y - 1;
   if (farX >= gridSize.x || farY >= gridSize.y) {
-    throw std::out_of_range("block of size " + size.ToString() + " at " + start.ToString() + " reaches outside the " +
-                            gridSize.ToString() + " grid");
+    return "block of size " + size.ToString() + " at " + start.ToString() + " reaches outside the " +
+           gridSize.ToString() + " grid";
   }
+  return std::nullopt;
+}
+
+void InvenGridManager::RequireInsideGrid(IntVector2 start, IntVector2 size) const {
+  if (std::optional<std::string> problem = OutsideGrid(start, size)) throw std::out_of_range(*problem);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void LiftStoredBlock(engine::GameObject& block);
 
   // --- tips and auto steps
+  // Whether a tip would place its blocks now; logs why not (all tips given, a row of the level
+  // missing or off the board). Nothing changes either way.
+  bool CanGiveTip() const;
   void NextTip();
   void NextStep();
 
@@ -90,6 +94,8 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
  private:
   SlotScript& SlotAt(IntVector2 pos) const;
   void PaintSlot(IntVector2 pos, Color32 color) const;
+  // Why a block at `start` of `size` cannot be stored on the grid, or nothing when it can.
+  std::optional<std::string> OutsideGrid(IntVector2 start, IntVector2 size) const;
   // Throws std::out_of_range, before anything changes, when the rectangle leaves the grid.
   void RequireInsideGrid(IntVector2 start, IntVector2 size) const;
   // The held block's button back to full opacity and no longer selected.

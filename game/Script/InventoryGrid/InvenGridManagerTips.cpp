@@ -1,4 +1,5 @@
 // Tips and auto steps: more blocks of the level's solution laid out for the player.
+#include <optional>
 #include <string>
 
 #include "Script/GameManager.h"
@@ -21,16 +22,37 @@ constexpr int32_t kFirstTipRow = 3;
 
 }  // namespace
 
-void InvenGridManager::NextTip() {
-  if (_nCurrentTip == kMaxTips) {
+bool InvenGridManager::CanGiveTip() const {
+  if (_nCurrentTip >= kMaxTips) {
     engine::Log::Info("结束提示！！！");
-    return;
+    return false;
   }
-  ++_nCurrentTip;
+  const int32_t tip = _nCurrentTip + 1;
+  const std::string refusal = "Tip " + std::to_string(tip) + " of level " +
+                              std::to_string(RequireGameManager()._nCurrentLevel) + " places nothing: ";
+  // The tip lays every row up to its own again, so each of them must still fit.
+  for (int32_t row = kFirstTipRow; row < kFirstTipRow + tip; ++row) {
+    if (static_cast<size_t>(row) >= _itemList.size()) {
+      engine::Log::Warning(refusal + "the level file has no block " + std::to_string(row + 1));
+      return false;
+    }
+    const ItemClass& record = *_itemList[static_cast<size_t>(row)];
+    if (std::optional<std::string> problem = OutsideGrid({record._nSaveX, record._nSaveY}, record.Size)) {
+      engine::Log::Warning(refusal + "its " + *problem);
+      return false;
+    }
+  }
+  return true;
+}
+
+void InvenGridManager::NextTip() {
+  if (!CanGiveTip()) return;
+  // Counted once its blocks lie on the board: a level file that fails on the way counts nothing.
+  const int32_t tip = _nCurrentTip + 1;
   Replay();
   ItemListManager& list = listManager.Require();
-  for (int32_t i = 1; i <= _nCurrentTip; ++i) {
-    const ItemClass& placed = PlaceSolutionBlock(i + kFirstTipRow - 1, "Tip = " + std::to_string(_nCurrentTip));
+  for (int32_t i = 1; i <= tip; ++i) {
+    const ItemClass& placed = PlaceSolutionBlock(i + kFirstTipRow - 1, "Tip = " + std::to_string(tip));
     const engine::Ref<engine::GameObject> button = DetachListButton(placed.GlobalID);
     if (!button) continue;
     selectedButton = button;
@@ -39,6 +61,7 @@ void InvenGridManager::NextTip() {
     engine::Destroy(button.Get());
     selectedButton = nullptr;
   }
+  _nCurrentTip = tip;
   if (CheckWin()) {
     RequireGameManager().OpenNextLevelUI();
     _nStep = 0;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "Rules/Stars.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
+#include "Script/Misc/StoredInt.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/FaceCell.h"
 #include "Script/UI/NewTable.h"
@@ -16,6 +18,8 @@
 #include "engine/Ui/Text.h"
 
 namespace {
+
+static_assert(kStoredBackground.max == FaceUI::kBackgroundCount - 1);
 
 std::string OpenKey(int32_t index) { return "OpenFaceBg" + std::to_string(index); }
 
@@ -35,7 +39,7 @@ void FaceUI::RemapReferences(const engine::ReferenceMap& m) {
 void FaceUI::InitItem() {
   _BtnOpen->gameObject().SetActive(false);
   for (int32_t i = 0; i < kBackgroundCount; ++i) {
-    _DicFaceOpen[i] = i == 0 ? 1 : engine::PlayerPrefs::GetInt(OpenKey(i), 0);
+    _DicFaceOpen[i] = i == 0 ? 1 : engine::PlayerPrefs::GetIntInRange(OpenKey(i), 0, 0, 1);
   }
   const engine::Ref<FaceUI> self(this);
   for (const auto& [index, open] : _DicFaceOpen) {
@@ -89,7 +93,7 @@ void FaceUI::OnOpenButton() {
   engine::PlayerPrefs::SetInt(OpenKey(_nCurrentBgIndex), 1);
   _LstFaceCell.at(_nCurrentBgIndex)->_ImgLock->gameObject().SetActive(false);
   gm.ChangeGameBg(_nCurrentBgIndex);
-  gm._nLevelStar -= kUnlockPrice;
+  gm._nLevelStar = rules::StarsAfter(gm._nLevelStar, -kUnlockPrice);
   engine::PlayerPrefs::SetInt("LevelStar", gm._nLevelStar);
   gm._StarInfoUI->SetStartInfo();
 }

@@ -37,9 +37,8 @@ void GameToolUI::InitItem() {
   _BtnFace->onClick.AddListener([] { engine::Log::Info("_BtnFace"); });
 }
 
-// The reward goes down after the tip call, whether or not a tip was given.
+// The reward goes down with each tip the player gets; a refused one costs nothing.
 void GameToolUI::OnTipButton() {
   GameManager& gm = RequireGameManager();
-  gm.NextTip();
-  gm._nTip = std::max(0, gm._nTip - 1);
+  if (gm.NextTip()) gm._nTip = std::max(0, gm._nTip - 1);
 }

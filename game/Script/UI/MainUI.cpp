@@ -5,6 +5,7 @@
 
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
+#include "Script/Misc/StoredInt.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/SpriteLookup.h"
 #include "engine/Application.h"
@@ -72,7 +73,7 @@ void MainUI::InitItem() {
   _strSaveCollect = DateStamp();
   if (engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect) Show(_ImageCollect, true);
 
-  SetSpriteOrLog(*_ImageBg, "Image/bg/bg" + std::to_string(engine::PlayerPrefs::GetInt("GameBg", 0)));
+  SetSpriteOrLog(*_ImageBg, "Image/bg/bg" + std::to_string(kStoredBackground.Read()));
 
   _TextLevel = FindInChildren<engine::Text>(root, "Center/TextLevelNum");
 
@@ -102,7 +103,7 @@ void MainUI::InitItem() {
 
 void MainUI::SetSound() {
   GameManager& gm = RequireGameManager();
-  gm._nSoundSetting = engine::PlayerPrefs::GetInt("SoundSetting", 1);
+  gm._nSoundSetting = kStoredSound.Read();
   if (gm._nSoundSetting == 1) {
     gm._AudioSource->Play();
     SetSpriteOrLog(*_ImageSound, "Image/setting/setting_icon_sound_on");

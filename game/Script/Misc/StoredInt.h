@@ -1,0 +1,25 @@
+// An integer the game keeps in the preference store: its key, the default a reader gets when
+// the key is missing, and the values it can hold. A stored value outside them (a hand-edited or
+// damaged file) is read as the default, with a warning naming the key.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "engine/PlayerPrefs.h"
+
+struct StoredInt {
+  std::string_view key;
+  int32_t defaultValue;
+  int32_t min;
+  int32_t max;
+
+  int32_t Read() const { return engine::PlayerPrefs::GetIntInRange(key, defaultValue, min, max); }
+};
+
+// Levels from 3000 on are kept as they are: they show the all-levels-done box.
+inline constexpr StoredInt kStoredLevel{"CurrentLevel", 1, 1, std::numeric_limits<int32_t>::max()};
+inline constexpr StoredInt kStoredBackground{"GameBg", 0, 0, 11};
+inline constexpr StoredInt kStoredSound{"SoundSetting", 1, 0, 1};
+inline constexpr StoredInt kStoredLanguage{"LanguageIndex", 3, 0, 15};
