@@ -24,7 +24,7 @@ class NullRenderer : public Renderer {
   void BeginFrame(Vector2, Color) override {}
   void SetClip(const Rect*) override {}
   void FillRect(const Rect&, Color) override {}
-  void DrawSprite(const SpriteAsset&, const Rect&, Color) override {}
+  void DrawSprite(const SpriteAsset&, const Rect&, Color, int) override {}
   void DrawNineSlice(const SpriteAsset&, const Rect&, float, Color) override {}
   void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
   Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float) override {

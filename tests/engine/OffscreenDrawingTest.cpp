@@ -148,8 +148,8 @@ TEST(OffscreenSurface, AnUndecodableSpriteIsReportedOnceAndDrawsNothing) {
   engine::LogCapture log;
   for (int frame = 0; frame < 3; ++frame) {
     renderer.BeginFrame(surface.size(), Color::White());
-    renderer.DrawSprite(broken, {0, 0, 64, 64}, Color::White());
-    renderer.DrawSprite(broken, {0, 0, 200, 200}, Color::White());
+    renderer.DrawSprite(broken, {0, 0, 64, 64}, Color::White(), 0);
+    renderer.DrawSprite(broken, {0, 0, 200, 200}, Color::White(), 0);
     renderer.DrawNineSlice(truncated, {0, 0, 64, 64}, 1, Color::White());
     renderer.EndFrame();
   }

@@ -70,7 +70,7 @@ TEST_F(OpaqueCopyTest, FadedSpritesStillMixWithWhatLiesBeneath) {
   const Color halfWhite{1, 1, 1, 0.5f};
   const auto image = DrawnOnRed([&](engine::sdl::SdlRenderer& r) {
     r.DrawNineSlice(panel, {20, 20, 160, 160}, 1, halfWhite);
-    r.DrawSprite(square, {220, 20, 160, 160}, halfWhite);
+    r.DrawSprite(square, {220, 20, 160, 160}, halfWhite, 0);
   });
   const Color mix{0.5f, 0, 0.5f, 1};
   EXPECT_TRUE(Near(image.At(100, 100), mix)) << "faded panel";

@@ -141,6 +141,32 @@ TEST_F(DrawTest, ImagesDrawAsFillSpriteOrNineSliceAndMissingFilesAreSkippedAndLo
   EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(), [](const LogLine& l) { return l.message.find("gone.png") != std::string::npos; }), 1);
 }
 
+// Tiles: whole tiles only, each stretched a little to fill the rect; a turn goes with every
+// tile, and a picture that keeps its proportions swaps them when it is turned.
+TEST_F(DrawTest, TiledAndTurnedImagesKeepTheirPicturesProportions) {
+  Image *tiled = nullptr, *fitted = nullptr;
+  ui.Build([&](GameObject& canvas) {
+    tiled = Picture(canvas, "stone", {0, 0, 290, 95}).GetComponent<Image>();
+    tiled->type = ImageType::Tiled;
+    tiled->tileSize = {100, 100};
+    tiled->SetQuarterTurns(1);
+    fitted = UiScene::Box(canvas, "Fitted", {0, 0, 100, 100}).GetComponent<Image>();
+    fitted->SetSprite(MakeSprite("wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 100\"></svg>"));
+    fitted->preserveAspect = true;
+    fitted->SetQuarterTurns(3);
+  });
+  const std::vector<DrawCall> drawn = renderer.Drawn();
+  ASSERT_EQ(drawn.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(drawn[i].rect.x, i * 290.0f / 3, 0.01f);
+    EXPECT_NEAR(drawn[i].rect.width, 290.0f / 3, 0.01f);
+    EXPECT_FLOAT_EQ(drawn[i].rect.height, 95);
+    EXPECT_EQ(drawn[i].quarterTurns, 1);
+  }
+  EXPECT_EQ(drawn[3].rect, (Rect{25, 0, 50, 100})) << "a wide picture turned upright";
+  EXPECT_EQ(drawn[3].quarterTurns, 3);
+}
+
 TEST_F(DrawTest, TextDrawsWithItsStyleAndShrinksToFitWhenAsked) {
   Text* label = nullptr;
   ui.Build([&](GameObject& canvas) {

@@ -23,8 +23,8 @@ void RecordingRenderer::FillRect(const Rect& rect, Color color) {
   calls_.push_back({DrawCall::Kind::Fill, rect, false, color, "fill", 0});
 }
 
-void RecordingRenderer::DrawSprite(const engine::SpriteAsset& sprite, const Rect& rect, Color tint) {
-  calls_.push_back({DrawCall::Kind::Sprite, rect, false, tint, sprite.name, 0});
+void RecordingRenderer::DrawSprite(const engine::SpriteAsset& sprite, const Rect& rect, Color tint, int quarterTurns) {
+  calls_.push_back({DrawCall::Kind::Sprite, rect, false, tint, sprite.name, 0, quarterTurns});
 }
 
 void RecordingRenderer::DrawNineSlice(const engine::SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) {

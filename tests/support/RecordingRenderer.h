@@ -18,6 +18,7 @@ struct DrawCall {
   engine::Color color;       // fill colour, tint or text colour
   std::string what;          // sprite name or text
   float size = 0;            // font size or border scale
+  int quarterTurns = 0;      // Sprite: how far the picture is turned
 };
 
 class RecordingRenderer : public engine::Renderer {
@@ -27,7 +28,7 @@ class RecordingRenderer : public engine::Renderer {
   void BeginFrame(engine::Vector2 screenSize, engine::Color clear) override;
   void SetClip(const engine::Rect* clip) override;
   void FillRect(const engine::Rect& rect, engine::Color color) override;
-  void DrawSprite(const engine::SpriteAsset& sprite, const engine::Rect& rect, engine::Color tint) override;
+  void DrawSprite(const engine::SpriteAsset& sprite, const engine::Rect& rect, engine::Color tint, int quarterTurns) override;
   void DrawNineSlice(const engine::SpriteAsset& sprite, const engine::Rect& rect, float borderScale, engine::Color tint) override;
   void DrawText(std::string_view utf8, const engine::Rect& rect, const engine::TextStyle& style) override;
   engine::Vector2 MeasureText(std::string_view utf8, const engine::TextStyle& style, float maxWidth) override;

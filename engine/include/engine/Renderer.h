@@ -32,7 +32,10 @@ class Renderer {
   // Later draws are clipped to `clip` (nullptr: no clipping).
   virtual void SetClip(const Rect* clip) = 0;
   virtual void FillRect(const Rect& rect, Color color) = 0;
-  virtual void DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint) = 0;
+  // The picture turned clockwise by `quarterTurns` quarter turns (0 to 3) fills `rect`: a
+  // sideways picture is rasterised at the rect's exchanged size and turned, never stretched
+  // out of its proportions.
+  virtual void DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint, int quarterTurns) = 0;
   // Corners keep their size times `borderScale`; edges and centre stretch.
   virtual void DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) = 0;
   virtual void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) = 0;

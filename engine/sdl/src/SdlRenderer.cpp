@@ -54,8 +54,8 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
   SDL_RenderFillRectF(target_, &target);
 }
 
-void SdlRenderer::DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint) {
-  sprites_->Draw(sprite, ToSdl(rect, screenHeight_), tint, epoch_);
+void SdlRenderer::DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint, int quarterTurns) {
+  sprites_->Draw(sprite, ToSdl(rect, screenHeight_), tint, quarterTurns, epoch_);
 }
 
 void SdlRenderer::DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) {

@@ -56,7 +56,8 @@ SpriteDrawer::SpriteDrawer(SDL_Renderer* target, RendererStats& stats)
 
 size_t SpriteDrawer::KeyHash::operator()(const KeyView& k) const {
   size_t h = std::hash<std::string_view>{}(k.file);
-  for (const uint32_t part : {static_cast<uint32_t>(k.width), static_cast<uint32_t>(k.height), k.tint, static_cast<uint32_t>(k.slice)}) {
+  for (const uint32_t part : {static_cast<uint32_t>(k.width), static_cast<uint32_t>(k.height), k.tint,
+                              static_cast<uint32_t>(k.slice), static_cast<uint32_t>(k.quarterTurns)}) {
     h = h * 1099511628211u ^ part;
   }
   return h;
@@ -84,20 +85,25 @@ const SpriteDrawer::CachedTexture& SpriteDrawer::Texture(const SpriteAsset& spri
   }
   if (made.texture) made.size = TextureSize(made.texture.get());
   const size_t bytes = static_cast<size_t>(made.size.x) * made.size.y * 4;
-  Key owned{std::string(key.file), key.width, key.height, key.tint, key.slice};
+  Key owned{std::string(key.file), key.width, key.height, key.tint, key.slice, key.quarterTurns};
   return cache_.Insert(std::move(owned), std::move(made), bytes, epoch).value;
 }
 
 const SpriteDrawer::CachedTexture& SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint,
-                                                       uint64_t epoch) {
+                                                       int quarterTurns, uint64_t epoch) {
   // The GPU stretches: an SVG rasterised to a bucket, a PNG as it is.
   if (!software_) {
     width = sprite.vector ? Bucket(static_cast<float>(width)) : 0;
     height = sprite.vector ? Bucket(static_cast<float>(height)) : 0;
   }
-  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0}, epoch, [&]() -> SurfacePtr {
-    SurfacePtr decoded = DecodeSprite(sprite, width, height);
-    if (decoded && software_) decoded = Stretched(*decoded, width, height);
+  quarterTurns &= 3;
+  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0, quarterTurns}, epoch, [&]() -> SurfacePtr {
+    // A sideways picture is made at the exchanged size, so that once turned it fills the rect.
+    const bool sideways = quarterTurns % 2 != 0;
+    const int uprightWidth = sideways ? height : width, uprightHeight = sideways ? width : height;
+    SurfacePtr decoded = DecodeSprite(sprite, uprightWidth, uprightHeight);
+    if (decoded && software_) decoded = Stretched(*decoded, uprightWidth, uprightHeight);
+    if (decoded && quarterTurns != 0) decoded = Turned(*decoded, quarterTurns);
     return Tinted(std::move(decoded), tint);
   });
 }
@@ -128,10 +134,11 @@ void SpriteDrawer::CopySplit(const CachedTexture& cached, const SDL_FRect& targe
   copy({right, core.y, w - right, core.h});
 }
 
-void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, Color tint, uint64_t epoch) {
+void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, Color tint, int quarterTurns,
+                        uint64_t epoch) {
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
-  const CachedTexture& cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), epoch);
+  const CachedTexture& cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), quarterTurns, epoch);
   if (cached.texture) Copy(cached, nullptr, target, ToByte(tint.a));
 }
 
@@ -165,14 +172,14 @@ SurfacePtr SpriteDrawer::AssembleNineSlice(const SpriteAsset& sprite, int width,
 void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& unsnapped, float borderScale, Color tint,
                                  uint64_t epoch) {
   const bool sliced = sprite.borderLeft > 0 || sprite.borderRight > 0 || sprite.borderTop > 0 || sprite.borderBottom > 0;
-  if (!sliced || borderScale <= 0) return Draw(sprite, unsnapped, tint, epoch);
+  if (!sliced || borderScale <= 0) return Draw(sprite, unsnapped, tint, 0, epoch);
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
   const SDL_Color rgb = Rgb(tint);
 
   if (software_) {
     const int width = Whole(target.w), height = Whole(target.h);
-    const KeyView key{sprite.file, width, height, Packed(rgb), std::max(1, static_cast<int>(std::lround(borderScale * 64)))};
+    const KeyView key{sprite.file, width, height, Packed(rgb), std::max(1, static_cast<int>(std::lround(borderScale * 64))), 0};
     const CachedTexture& cached = Texture(sprite, key, epoch, [&] {
       return Tinted(AssembleNineSlice(sprite, width, height, borderScale), rgb);
     });
@@ -183,7 +190,7 @@ void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& uns
   const SDL_Point natural = NaturalSize(sprite);
   if (natural.x <= 0 || natural.y <= 0) return;
   // Rasterised at the scale its corners are drawn at, so they stay sharp.
-  const CachedTexture& cached = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, epoch);
+  const CachedTexture& cached = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, 0, epoch);
   if (!cached.texture) return;
   const SDL_Point size = cached.size;
   const Vector2 scale(static_cast<float>(size.x) / natural.x, static_cast<float>(size.y) / natural.y);

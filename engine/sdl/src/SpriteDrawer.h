@@ -25,7 +25,7 @@ class SpriteDrawer {
  public:
   SpriteDrawer(SDL_Renderer* target, RendererStats& stats);
 
-  void Draw(const SpriteAsset& sprite, const SDL_FRect& target, Color tint, uint64_t epoch);
+  void Draw(const SpriteAsset& sprite, const SDL_FRect& target, Color tint, int quarterTurns, uint64_t epoch);
   void DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, Color tint, uint64_t epoch);
   void Trim(uint64_t epoch);
 
@@ -37,6 +37,7 @@ class SpriteDrawer {
     int width, height;  // 0 × 0: the picture's own size
     uint32_t tint;      // RGB baked into the texture
     int slice;          // a nine-slice assembled at this border scale (in 1/64), else 0
+    int quarterTurns;   // the picture turned clockwise this often (0 to 3)
     bool operator==(const KeyView&) const = default;
   };
   struct Key {
@@ -44,7 +45,8 @@ class SpriteDrawer {
     int width, height;
     uint32_t tint;
     int slice;
-    KeyView view() const { return {file, width, height, tint, slice}; }
+    int quarterTurns;
+    KeyView view() const { return {file, width, height, tint, slice, quarterTurns}; }
   };
   struct KeyHash {
     size_t operator()(const KeyView& k) const;
@@ -59,7 +61,9 @@ class SpriteDrawer {
   // The cached texture for `key`, made by `make` on a miss.
   template <class Make>
   const CachedTexture& Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
-  const CachedTexture& Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, uint64_t epoch);
+  // `width` × `height` is the size drawn, after any turn.
+  const CachedTexture& Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, int quarterTurns,
+                             uint64_t epoch);
   // Copies `source` of the texture (nullptr: all of it) to `target` with the tint's alpha.
   void Copy(const CachedTexture& cached, const SDL_Rect* source, const SDL_FRect& target, Uint8 alpha);
   // Copies all of the texture: the opaque core straight, the frame around it blended.

@@ -34,6 +34,30 @@ SurfacePtr Stretched(SDL_Surface& source, int width, int height) {
   return out;
 }
 
+SurfacePtr Turned(SDL_Surface& source, int quarterTurns) {
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+  const bool sideways = quarterTurns % 2 != 0;
+  if (!rgba) return nullptr;
+  const int w = rgba->w, h = rgba->h;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, sideways ? h : w, sideways ? w : h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  const auto pixel = [](SDL_Surface& s, int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch)[x];
+  };
+  // Rows run top to bottom: a clockwise turn sends the left column to the top row.
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Uint32 value = pixel(*rgba, x, y);
+      switch (quarterTurns) {
+        case 1: pixel(*out, h - 1 - y, x) = value; break;
+        case 2: pixel(*out, w - 1 - x, h - 1 - y) = value; break;
+        default: pixel(*out, y, w - 1 - x) = value; break;
+      }
+    }
+  }
+  return out;
+}
+
 SurfacePtr Tinted(SurfacePtr source, SDL_Color tint) {
   if (!source || (tint.r == 255 && tint.g == 255 && tint.b == 255)) return source;
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32));

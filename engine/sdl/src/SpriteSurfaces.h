@@ -14,6 +14,8 @@ namespace engine::sdl {
 SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height);
 // `source` stretched (filtered) to exactly `width` × `height`, in RGBA.
 SurfacePtr Stretched(SDL_Surface& source, int width, int height);
+// `source` turned clockwise by `quarterTurns` quarter turns (1 to 3), in RGBA.
+SurfacePtr Turned(SDL_Surface& source, int quarterTurns);
 // The colour multiplied into every pixel, as SDL's colour modulation would at each draw.
 SurfacePtr Tinted(SurfacePtr source, SDL_Color tint);
 // The largest rect, equally far from every edge, whose pixels are all fully opaque: the whole

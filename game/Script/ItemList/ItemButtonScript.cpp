@@ -6,6 +6,7 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemList/QualityTint.h"
+#include "Script/ItemObject/BlockArt.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
@@ -65,7 +66,6 @@ void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& p
   const engine::GameObject& list = Require(gameObject().parent(), "the item button's list panel");
   RequireComponent<engine::LayoutElement>(gameObject())
       .SetPreferredHeight(kButtonHeightPerListWidth * list.transform().size().x);
-  iconImage->SetSprite(item->Icon);
   itemEquipPool = passedListManager.itemEquipPool;
   if (auto tint = QualityTint(item->qualityInt)) QualityColor->SetColor(*tint);
   SetColorAndSize();
@@ -74,7 +74,7 @@ void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& p
 void ItemButtonScript::SetColorAndSize() {
   iconImage->transform().SetSize({static_cast<float>(kIconUnitsPerSlot * item->Size.x),
                                   static_cast<float>(kIconUnitsPerSlot * item->Size.y)});
-  if (auto tint = ItemScript::CategoryTint(item->CategoryID)) iconImage->SetColor(*tint);
+  BlockArt::Show(*iconImage, *item, kIconUnitsPerSlot);
 }
 
 void ItemButtonScript::RotateItem() {
@@ -88,10 +88,7 @@ void ItemButtonScript::RotateItem() {
     engine::Log::Info("RotateItem - " + gameObject().name);
   }
   IntVector2::Swap(item->Size);
-  // The picture is not turned: its sprite is drawn into the exchanged rectangle.
-  engine::RectTransform& picture = iconImage->transform();
-  const engine::Vector2 size = picture.size();
-  picture.SetSize({size.y, size.x});
+  SetColorAndSize();  // the picture turns with the block
 }
 
 void ItemButtonScript::PointerDown() {

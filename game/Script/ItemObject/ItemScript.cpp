@@ -1,6 +1,7 @@
 #include "Script/ItemObject/ItemScript.h"
 
 #include "Script/GameManager.h"
+#include "Script/ItemObject/BlockArt.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/InvenGridScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -51,9 +52,7 @@ void ItemScript::SetItemObject(const ItemRef& passedItem) {
   transform().SetWidth(slotSize * record.Size.x - kBlockGap);
   transform().SetHeight(slotSize * record.Size.y - kBlockGap);
   item = passedItem;
-  auto& picture = RequireComponent<engine::Image>(gameObject());
-  picture.SetSprite(record.Icon);
-  if (const auto tint = CategoryTint(record.CategoryID)) picture.SetColor(*tint);
+  BlockArt::Show(RequireComponent<engine::Image>(gameObject()), record, slotSize);
 }
 
 void ItemScript::SetSelectedItem(engine::GameObject& obj) {

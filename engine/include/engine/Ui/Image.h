@@ -1,5 +1,6 @@
-// A picture: a sprite stretched or nine-sliced into the rect, tinted by the colour. An image
-// without a sprite is a solid rectangle of its colour (plain panels and backdrops).
+// A picture: a sprite stretched, nine-sliced or tiled into the rect, tinted by the colour and
+// optionally turned by quarter turns. An image without a sprite is a solid rectangle of its
+// colour (plain panels and backdrops).
 #pragma once
 
 #include "engine/Resources.h"
@@ -7,7 +8,9 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Sliced };
+// Tiled repeats the sprite in whole tiles of about `tileSize`, each stretched a little so that
+// they fill the rect exactly: the picture keeps its proportions at any size of the rect.
+enum class ImageType { Simple, Sliced, Tiled };
 
 class Image : public Cloneable<Image, Graphic> {
  public:
@@ -18,14 +21,22 @@ class Image : public Cloneable<Image, Graphic> {
   bool preserveAspect = false;
   // Sprite pixels per canvas unit for the nine-slice borders (2: corners half as large).
   float pixelsPerUnitMultiplier = 1;
+  // Tiled images: the size of one tile in canvas units.
+  Vector2 tileSize{100, 100};
 
   const Sprite& sprite() const { return sprite_; }
   void SetSprite(Sprite sprite);
+  // Clockwise quarter turns of the picture (simple and tiled images), 0 to 3.
+  int quarterTurns() const { return quarterTurns_; }
+  void SetQuarterTurns(int turns);
 
   void Draw(Renderer& renderer, const Rect& worldRect, Color color) override;
 
  private:
+  void DrawTiles(Renderer& renderer, const Rect& rect, Color color) const;
+
   Sprite sprite_;
+  int quarterTurns_ = 0;
 };
 
 }  // namespace engine
