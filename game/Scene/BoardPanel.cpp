@@ -11,6 +11,12 @@
 #include "engine/Resources.h"
 #include "engine/Ui/CanvasGroup.h"
 
+namespace {
+
+constexpr float kHeldBlockAlpha = 0.8f;
+
+}  // namespace
+
 void RegisterBoardTemplates() {
   RegisterSlotTemplate();
   RegisterBlockTemplate();
@@ -40,7 +46,10 @@ BoardPanel BuildBoardPanel(engine::GameObject& canvas, engine::GameObject& board
 
   engine::GameObject& dragParent = AddFilledChild(canvas, "DragParent");
   dragParent.tag = "DragParent";
-  dragParent.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  auto& hand = *dragParent.AddComponent<engine::CanvasGroup>();
+  hand.blocksRaycasts = false;
+  // The held block lets the board show through; the marks of its test are drawn above it.
+  hand.SetAlpha(kHeldBlockAlpha);
 
   board.dropParent = dropParent;
   board.itemEquipPool = pool;

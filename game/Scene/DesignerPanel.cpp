@@ -7,6 +7,7 @@
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/SlotLabels.h"
 #include "Script/Misc/AddPresetItemsScript.h"
 #include "Script/Misc/HoverEvents.h"
 #include "Script/Misc/Require.h"
@@ -168,6 +169,8 @@ DesignerPanel BuildDesignerPanel(engine::GameObject& designerPanel, const BoardP
   creator.itemEquipPool = board.blockPool;
   creator.listManager = list.listManager;
   creator.sortManager = list.sortManager;
+
+  designerPanel.AddComponent<SlotLabels>()->board = board.board;
 
   RowLayout rows;
   AddLevelControls(designerPanel, rows, board.board.Require());

@@ -9,7 +9,7 @@
 #include "Script/CreateItem/LoadSaveItems.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemList/QualityTint.h"
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "Script/Sort&Filter/SortOptionCaptions.h"
@@ -102,6 +102,11 @@ void AddCategoryButtons(engine::GameObject& panel, SortAndFilterManager& sortMan
     engine::Button& button = AddButtonArt(object);
     AddLocalizedLabel(object, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kCaptionInset, -16}},
                       kCategoryCaptions[position], kCaptionSize);
+    // The category's colour as the blocks wear it, along the bottom edge.
+    if (const auto colour = BlockPalette::Category(position - 1)) {
+      engine::GameObject& swatch = AddPlacedChild(object, "Swatch", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-36, 10}});
+      AddImage(swatch, "", *colour).raycastTarget = false;
+    }
     button.onClick.AddListener([target, position] { target->ClassFilterChange(position); });
     sortManager.categoryButtons.emplace_back(&object);
     out.categoryButtons.emplace_back(&button);
@@ -120,7 +125,7 @@ engine::Button& AddQualityButton(engine::GameObject& panel, SortAndFilterManager
       object, "Text", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 6}, {-2 * kCaptionInset, -(kQualityHeadingHeight + 12)}},
       kQualityStartCaption, kQualityStateSize);
   sortManager.qualityButtonImage = object.GetComponent<engine::Image>();
-  sortManager.qualityButtonImage->SetColor(*QualityTint(0));
+  sortManager.qualityButtonImage->SetColor(*BlockPalette::Quality(0));
   engine::Ref<SortAndFilterManager> target = &sortManager;
   button.onClick.AddListener([target] { target->QualityButtonClick(); });
   return button;

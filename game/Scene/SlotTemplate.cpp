@@ -4,17 +4,19 @@
 
 #include "Scene/UiParts.h"
 #include "Script/InventoryGrid/SlotColorHighlights.h"
+#include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/InventoryGrid/SlotSectorScript.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/SortingLayer.h"
 #include "engine/Ui/Text.h"
 
 namespace {
 
 constexpr float kSlotSize = 100;
 constexpr float kLabelFontSize = 14;
-// The label only helps while debugging: barely visible over the slot art.
+// The coordinates help level designers only: barely visible over the slot art.
 constexpr engine::Color kLabelColor{0.2f, 0.22f, 0.28f, 0.25f};
 
 struct Quarter {
@@ -30,6 +32,22 @@ constexpr Quarter kQuarters[] = {
     {4, {0.5f, 0}, {1, 0.5f}},
 };
 
+// The mark of the held block's test, over the whole slot, on its own layer above the hand.
+void AddHighlightMark(engine::GameObject& slot, engine::Image& art) {
+  auto& highlight = *slot.AddComponent<SlotHighlight>();
+  highlight.art = &art;
+  highlight.fitMark = engine::Resources::LoadSprite("Image/ui/mark_fit");
+  highlight.swapMark = engine::Resources::LoadSprite("Image/ui/mark_swap");
+  highlight.noFitMark = engine::Resources::LoadSprite("Image/ui/mark_nofit");
+  engine::GameObject& mark = AddFilledChild(slot, "Mark");
+  highlight.mark = &AddImage(mark, "Image/ui/mark_fit");
+  highlight.mark->raycastTarget = false;
+  auto& layer = *mark.AddComponent<engine::SortingLayer>();
+  layer.SetOverrideSorting(true);
+  layer.SetSortingOrder(SlotHighlight::kMarkSortingOrder);
+  mark.SetActive(false);
+}
+
 std::unique_ptr<engine::GameObject> BuildSlot() {
   auto slot = std::make_unique<engine::GameObject>("Slot");
   // The board places slots by their lower left corner.
@@ -39,11 +57,13 @@ std::unique_ptr<engine::GameObject> BuildSlot() {
   engine::Image& art = AddImage(*slot, "Image/ui/slot", SlotColorHighlights::Gray.ToColor());
   art.raycastTarget = false;  // the sectors take the pointer
   auto& script = *slot->AddComponent<SlotScript>();
+  AddHighlightMark(*slot, art);
 
   engine::GameObject& label = AddPlacedChild(*slot, "text", {{0, 1}, {0, 1}, {0, 1}, {6, -4}, {60, 20}});
   engine::Text& text = AddText(label, "", kLabelFontSize, engine::TextAlignX::Left);
   text.SetColor(kLabelColor);
   script.text = text;
+  label.SetActive(false);  // the designer's panel shows the coordinates
 
   for (const Quarter& quarter : kQuarters) {
     engine::GameObject& sector = AddPlacedChild(

@@ -1,4 +1,5 @@
 // The block object and the hand.
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/ItemObject/ItemScript.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +29,19 @@ TEST(BlockObject, IsSizedInSlotsLessTheGapAndTintedByItsCategory) {
   script.SetItemObject(Record(7, {2, 3}));  // a Book, category 0
   EXPECT_EQ(block.transform().size(), engine::Vector2(195, 295));
   const auto& picture = RequireComponent<engine::Image>(block);
-  EXPECT_EQ(picture.color(), engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(picture.color(), *BlockPalette::Category(0));
   EXPECT_EQ(picture.sprite(), script.item->Icon);
   ASSERT_TRUE(picture.sprite());
 
   script.SetItemObject(Record(4, {1, 1}));  // a Pencil, category 1
   EXPECT_EQ(block.transform().size(), engine::Vector2(95, 95));
-  EXPECT_EQ(picture.color(), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(picture.color(), *BlockPalette::Category(1));
 
   // A category without a tint keeps the tint of the object's last use.
   ItemRef odd = Record(5, {2, 2});
   odd->CategoryID = 5;
   script.SetItemObject(odd);
-  EXPECT_EQ(picture.color(), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(picture.color(), *BlockPalette::Category(1));
 }
 
 TEST(Hand, HoldsACopyOfTheSizeAndFollowsThePointerUntilReset) {

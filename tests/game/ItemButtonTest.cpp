@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -153,14 +154,14 @@ TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth)
   EXPECT_EQ(book.nameText->text(), "Book");
   EXPECT_EQ(book.LvlText->text(), "Lvl: 12");
   EXPECT_EQ(book.QualityText->text(), "Rare");
-  EXPECT_EQ(book.QualityColor->color(), engine::Color(1, 0.92156863f, 0.015686275f, 1));
-  EXPECT_EQ(book.iconImage->color(), engine::Color(0, 0, 1, 1));  // category 0
+  EXPECT_EQ(book.QualityColor->color(), *BlockPalette::Quality(3));
+  EXPECT_EQ(book.iconImage->color(), *BlockPalette::Category(0));
   EXPECT_FLOAT_EQ(book.gameObject().GetComponent<engine::LayoutElement>()->preferredHeight(), 100);
 
   // A quality outside the scale shows no name and keeps the previous tint.
   book.SetUpButton(GameListScene::Record(7, 12, 5), scene.list());
   EXPECT_EQ(book.QualityText->text(), "");
-  EXPECT_EQ(book.QualityColor->color(), engine::Color(1, 0.92156863f, 0.015686275f, 1));
+  EXPECT_EQ(book.QualityColor->color(), *BlockPalette::Quality(3));
 }
 
 // Labels fetched before the player picks another language follow it at the next frame, the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
@@ -137,8 +138,9 @@ TEST_F(SortAndFilterSceneTest, CategoryButtonsShowTheirCategoryAndTheSelectedOne
 TEST_F(SortAndFilterSceneTest, TheQualityButtonCyclesItsCaptionsAndTint) {
   EXPECT_EQ(QualityCaption(), "All");
   const std::vector<std::string> captions = {"Normal+", "Magic+", "Rare", "All"};
-  const std::vector<engine::Color> tints = {{1, 1, 1, 1}, {0.5f, 0.5f, 1, 1}, {1, 0.92156863f, 0.015686275f, 1},
-                                            {0.5f, 0.5f, 0.5f, 1}};
+  // The button wears the colour of the lowest quality it lets through, as the buttons do.
+  const std::vector<engine::Color> tints = {*BlockPalette::Quality(1), *BlockPalette::Quality(2),
+                                            *BlockPalette::Quality(3), *BlockPalette::Quality(0)};
   for (size_t click = 0; click < captions.size(); ++click) {
     PressQuality();
     EXPECT_EQ(QualityCaption(), captions[click]);

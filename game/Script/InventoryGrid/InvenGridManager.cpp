@@ -8,6 +8,7 @@
 
 #include "Script/CreateItem/CsvReadWrite.h"
 #include "Script/GameManager.h"
+#include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -19,7 +20,6 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "engine/Ui/Image.h"
 #include "engine/Ui/Toggle.h"
 
 namespace {
@@ -188,7 +188,7 @@ SlotScript& InvenGridManager::SlotAt(IntVector2 pos) const {
 }
 
 void InvenGridManager::PaintSlot(IntVector2 pos, Color32 color) const {
-  RequireComponent<engine::Image>(slotGrid.at(pos.x, pos.y).Require()).SetColor(color.ToColor());
+  RequireComponent<SlotHighlight>(slotGrid.at(pos.x, pos.y).Require()).Paint(color);
 }
 
 std::optional<std::string> InvenGridManager::OutsideGrid(IntVector2 start, IntVector2 size) const {

@@ -5,7 +5,7 @@
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemList/QualityTint.h"
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/ItemObject/BlockArt.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
@@ -67,7 +67,7 @@ void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& p
   RequireComponent<engine::LayoutElement>(gameObject())
       .SetPreferredHeight(kButtonHeightPerListWidth * list.transform().size().x);
   itemEquipPool = passedListManager.itemEquipPool;
-  if (auto tint = QualityTint(item->qualityInt)) QualityColor->SetColor(*tint);
+  if (auto tint = BlockPalette::Quality(item->qualityInt)) QualityColor->SetColor(*tint);
   SetColorAndSize();
 }
 

@@ -25,13 +25,15 @@ int QuarterTurns(const ItemClass& record) {
 void Show(engine::Image& picture, const ItemClass& record, float unitsPerSlot) {
   picture.SetSprite(record.Icon);
   if (IsObstacle(record)) {
+    // Stones of the board rather than pieces: their own greys, whatever their category.
     picture.type = engine::ImageType::Tiled;
     picture.tileSize = {unitsPerSlot, unitsPerSlot};
     picture.SetQuarterTurns(0);
-  } else {
-    picture.type = engine::ImageType::Simple;
-    picture.SetQuarterTurns(QuarterTurns(record));
+    picture.SetColor(engine::Color::White());
+    return;
   }
+  picture.type = engine::ImageType::Simple;
+  picture.SetQuarterTurns(QuarterTurns(record));
   if (const auto tint = ItemScript::CategoryTint(record.CategoryID)) picture.SetColor(*tint);
 }
 

@@ -1,6 +1,6 @@
 // How a block record's picture is drawn wherever the block shows (board, hand, list button):
-// turned with the block, obstacles tiled a stone to a slot so any size keeps the art's
-// proportions, and tinted by category.
+// turned with the block and tinted by category; obstacles tiled a stone to a slot in their own
+// greys, so any size keeps the art's proportions.
 #pragma once
 
 #include "Script/ItemObject/ItemClass.h"

@@ -2,6 +2,7 @@
 
 #include "Script/GameManager.h"
 #include "Script/ItemObject/BlockArt.h"
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/InvenGridScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -22,15 +23,7 @@ constexpr int kTutorialBlockSortingOrder = 11;
 
 }  // namespace
 
-std::optional<engine::Color> ItemScript::CategoryTint(int32_t categoryID) {
-  switch (categoryID) {
-    case 0: return engine::Color{0, 0, 1, 1};
-    case 1: return engine::Color{1, 0, 0, 1};
-    case 2: return engine::Color{1, 0.92156863f, 0.015686275f, 1};
-    case 3: return engine::Color{1, 1, 1, 1};
-    default: return std::nullopt;
-  }
-}
+std::optional<engine::Color> ItemScript::CategoryTint(int32_t categoryID) { return BlockPalette::Category(categoryID); }
 
 engine::Ref<engine::GameObject> ItemScript::selectedItem;
 IntVector2 ItemScript::selectedItemSize;

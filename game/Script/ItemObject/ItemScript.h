@@ -38,8 +38,8 @@ class ItemScript : public engine::Cloneable<ItemScript>,
   static void SetSelectedItem(engine::GameObject& obj);
   static void ResetSelectedItem();
 
-  // Tint of a block picture by category (0 blue, 1 red, 2 yellow, 3 white); none for any other
-  // category, which keeps the tint the picture had.
+  // Tint of a block picture by category, from the block palette; none for any other category,
+  // which keeps the tint the picture had.
   static std::optional<engine::Color> CategoryTint(int32_t categoryID);
   // The record a block object shows; throws when the object is no block or shows nothing.
   static const ItemRef& RecordOf(const engine::GameObject& block);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemList/QualityTint.h"
+#include "Script/ItemObject/BlockPalette.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/LocalizedCaption.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -117,6 +117,6 @@ void SortAndFilterManager::QualityButtonClick() {
     qualityFilterInt = (qualityFilterInt + 1) % static_cast<int32_t>(kQualityCaptions.size());
     LocalizedCaption::Of(*qualityButtonText).Show(kQualityCaptions[qualityFilterInt]);
   }
-  if (auto tint = QualityTint(qualityFilterInt)) qualityButtonImage->SetColor(*tint);
+  if (auto tint = BlockPalette::Quality(qualityFilterInt)) qualityButtonImage->SetColor(*tint);
   FilterList(sortedList);
 }
