@@ -168,7 +168,7 @@ TEST_F(PlayerPrefsTest, AnIntegerOutsideItsRangeGivesTheDefaultWithOneWarningNam
 // start for good) and not moved; a save replaces what can be replaced.
 struct NotAFileCase {
   const char* what;
-  void (*plant)(const std::string& prefsPath);
+  bool (*plant)(const std::string& prefsPath);  // false where the file system cannot hold it
   bool savable;
 };
 
@@ -176,7 +176,7 @@ class NotAFileTest : public PlayerPrefsTest, public ::testing::WithParamInterfac
 
 TEST_P(NotAFileTest, IsLeftUnreadAndTheStoreStartsEmpty) {
   const std::string prefs = dir.File("prefs.json");
-  GetParam().plant(prefs);
+  if (!GetParam().plant(prefs)) GTEST_SKIP() << "this file system cannot hold " << GetParam().what;
   PlayerPrefs::Open(dir.path());
 
   EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
@@ -191,10 +191,18 @@ TEST_P(NotAFileTest, IsLeftUnreadAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, NotAFileTest,
-    ::testing::Values(NotAFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
-                      NotAFileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, true},
+    ::testing::Values(NotAFileCase{"Folder", [](const std::string& p) { return std::filesystem::create_directory(p); }, false},
+                      NotAFileCase{"Fifo",
+                                   [](const std::string& p) {
+                                     return mkfifo(p.c_str(), 0600) == 0 && std::filesystem::is_fifo(p);
+                                   },
+                                   true},
                       NotAFileCase{"LinkToADevice",
-                                   [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, true}),
+                                   [](const std::string& p) {
+                                     std::filesystem::create_symlink("/dev/zero", p);
+                                     return true;
+                                   },
+                                   true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenIsLoggedAndValuesStayInMemory) {

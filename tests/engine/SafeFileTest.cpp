@@ -117,21 +117,28 @@ TEST(SafeFile, OnlyTheLeftoversOfKilledReplacementsAreSweptAway) {
                                                      "prefs.json.tmp"}));
 }
 
-TEST(SafeFile, AppendingRefusesALinkOrAFifoAtTheName) {
+TEST(SafeFile, AppendingRefusesALinkAtTheName) {
   testsupport::TempDir dir, elsewhere;
   const std::string target = elsewhere.Write("victim", "");
   fs::create_symlink(target, dir.File("linked.log"));
-  ASSERT_EQ(mkfifo(dir.File("fifo.log").c_str(), 0600), 0);
 
   std::string error;
   EXPECT_EQ(SafeFile::OpenForAppend(dir.File("linked.log"), &error), -1);
   EXPECT_NE(error.find("link"), std::string::npos) << error;
-  EXPECT_EQ(SafeFile::OpenForAppend(dir.File("fifo.log"), &error), -1);  // at once, with no reader waited for
+  EXPECT_EQ(elsewhere.Read("victim"), "");
 
   const int fd = SafeFile::OpenForAppend(dir.File("fresh.log"), &error);
   ASSERT_GE(fd, 0) << error;
   close(fd);
   EXPECT_EQ(fs::status(dir.File("fresh.log")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SafeFile, AppendingRefusesAFifoAtTheNameAtOnce) {
+  testsupport::TempDir dir;
+  if (mkfifo(dir.File("fifo.log").c_str(), 0600) != 0 || !fs::is_fifo(dir.File("fifo.log"))) {
+    GTEST_SKIP() << "this file system has no FIFOs";
+  }
+  EXPECT_EQ(SafeFile::OpenForAppend(dir.File("fifo.log")), -1);  // no reader is waited for
 }
 
 // A full disk under the store: the old file stays, the failure is logged once however often the
