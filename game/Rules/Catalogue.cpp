@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Rules/TableRows.h"
 #include "Rules/LevelRules.h"
+#include "Rules/TableRows.h"
 
 namespace rules {
 namespace {
@@ -28,7 +28,7 @@ Catalogue Catalogue::Read(const engine::TextRef& text, ProblemList& problems) {
   Catalogue catalogue;
   const std::optional<CsvReadWrite::Table> table = CsvReadWrite::LoadTextFile(text);
   if (!table) {
-    problems.AddForFile("does not exist");
+    problems.AddForFile(Fault::Missing, "does not exist");
     return catalogue;
   }
   for (const NumberedRow& row : TableRows::DataRows(*table, problems)) {
@@ -37,12 +37,12 @@ Catalogue Catalogue::Read(const engine::TextRef& text, ProblemList& problems) {
     catalogue.kinds_.push_back(std::move(*kind));
   }
   if (!catalogue.Has(kLastPieceKind)) {
-    problems.AddForFile("has " + std::to_string(catalogue.KindCount()) + " kinds; levels need kinds 0 to " +
+    problems.AddForFile(Fault::Catalogue, "has " + std::to_string(catalogue.KindCount()) + " kinds; levels need kinds 0 to " +
                         std::to_string(kLastPieceKind));
   }
   for (int32_t kind = kFirstPieceKind; kind <= kLastPieceKind && catalogue.Has(kind); ++kind) {
     const IntVector2 size = catalogue.Kind(kind).size;
-    if (size.x < 1 || size.y < 1) problems.AddForFile("piece kind " + std::to_string(kind) + " has the empty size " + size.ToString());
+    if (size.x < 1 || size.y < 1) problems.AddForFile(Fault::Catalogue, "piece kind " + std::to_string(kind) + " has the empty size " + size.ToString());
   }
   return catalogue;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Rules/Problem.h"
@@ -19,6 +20,10 @@ struct CatalogueKind {
 
 class Catalogue {
  public:
+  Catalogue() = default;
+  // The kinds by catalogue position, as the game has loaded them.
+  explicit Catalogue(std::vector<CatalogueKind> kinds) : kinds_(std::move(kinds)) {}
+
   // Reads the rows the game would load; a bad row is reported and ends the reading there, as
   // it ends the game's.
   static Catalogue Read(const engine::TextRef& text, ProblemList& problems);

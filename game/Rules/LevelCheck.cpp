@@ -26,31 +26,35 @@ bool IsTurnOf(IntVector2 size, IntVector2 catalogueSize) {
 
 }  // namespace
 
-std::optional<uint64_t> LevelCheck::Check(const LevelFile& level, int32_t levelNumber, ProblemList& problems) const {
+std::optional<uint64_t> LevelCheck::Check(const LevelFile& level, int32_t levelNumber, ProblemList& problems,
+                                          uint64_t waysLimit) const {
   // Rows that could not be read shift every later block; checks by position would only add noise.
   if (!problems.Empty()) return std::nullopt;
   if (level.rowCount != kBlockCount) {
-    problems.AddForFile("has " + std::to_string(level.rowCount) + " blocks, expected " + std::to_string(kBlockCount) +
-                        ": " + std::to_string(kObstacleCount) + " obstacles, then the " +
-                        std::to_string(kPieceCount) + " pieces");
+    problems.AddForFile(Fault::BlockCount, "has " + std::to_string(level.rowCount) + " blocks, expected " +
+                                               std::to_string(kBlockCount) + ": " + std::to_string(kObstacleCount) +
+                                               " obstacles, then the " + std::to_string(kPieceCount) + " pieces");
   }
   CheckKinds(level, level.blocks.size(), problems);
-  if (!problems.Empty()) return std::nullopt;
-  CheckPlacement(level, level.blocks.size(), problems);
   if (!problems.Empty()) return std::nullopt;
   CheckCover(level, problems);
   if (levelNumber == kTutorialLevel) CheckTutorial(level, problems);
   if (!problems.Empty()) return std::nullopt;
-  return LevelPuzzle::ForObstacles(catalogue_, level.Obstacles()).CountWays();
+  return LevelPuzzle::ForObstacles(catalogue_, level.Obstacles()).CountWays(waysLimit);
 }
 
 void LevelCheck::CheckObstacles(const LevelFile& level, ProblemList& problems) const {
   const size_t count = level.Obstacles().size();
   if (count < static_cast<size_t>(kObstacleCount)) {
-    problems.AddForFile("has " + std::to_string(count) + " blocks, expected at least " + std::to_string(kObstacleCount));
+    problems.AddForFile(Fault::BlockCount,
+                        "has " + std::to_string(count) + " blocks, expected at least " + std::to_string(kObstacleCount));
   }
   CheckKinds(level, count, problems);
-  if (problems.Empty()) CheckPlacement(level, count, problems);
+}
+
+std::vector<IntVector2> LevelCheck::FreeSlots(const LevelFile& level) {
+  const BoardShape& board = LevelPuzzle::Board();
+  return board.Slots(board.FullMask() & ~LevelPuzzle::SlotsOf(level.blocks));
 }
 
 void LevelCheck::CheckKinds(const LevelFile& level, size_t blockCount, ProblemList& problems) const {
@@ -62,59 +66,39 @@ void LevelCheck::CheckKinds(const LevelFile& level, size_t blockCount, ProblemLi
     if (isObstacle || !IsPieceKind(block.kind)) continue;
     const auto [first, isNew] = firstLineOfPiece.emplace(block.kind, block.line);
     if (!isNew) {
-      problems.Add(block.line, "piece of kind " + std::to_string(block.kind) + " again, first on line " +
-                                   std::to_string(first->second) + "; each piece is used once");
+      problems.Add(block.line, Fault::PieceTwice,
+                   "piece of kind " + std::to_string(block.kind) + " again, first on line " +
+                       std::to_string(first->second) + "; each piece is used once");
     }
   }
 }
 
 void LevelCheck::CheckKindAndSize(const LevelBlock& block, bool isObstacle, ProblemList& problems) const {
+  // The reader has refused unknown kinds and blocks with no area.
   const std::string kind = "kind " + std::to_string(block.kind);
-  if (!catalogue_.Has(block.kind)) {
-    problems.Add(block.line, "unknown " + kind + ": the catalogue has kinds 0 to " + std::to_string(catalogue_.KindCount() - 1));
-  } else if (isObstacle && !IsObstacleKind(block.kind)) {
-    problems.Add(block.line, kind + " where an obstacle belongs: the first " + std::to_string(kObstacleCount) +
-                                 " blocks are obstacles of kind " + std::to_string(kFirstObstacleKind) + " to " +
-                                 std::to_string(kLastObstacleKind));
+  if (isObstacle && !IsObstacleKind(block.kind)) {
+    problems.Add(block.line, Fault::ObstacleKind,
+                 kind + " where an obstacle belongs: the first " + std::to_string(kObstacleCount) +
+                     " blocks are obstacles of kind " + std::to_string(kFirstObstacleKind) + " to " +
+                     std::to_string(kLastObstacleKind));
   } else if (!isObstacle && !IsPieceKind(block.kind)) {
-    problems.Add(block.line, kind + " where a piece belongs: the blocks after the obstacles are the pieces of kind " +
-                                 std::to_string(kFirstPieceKind) + " to " + std::to_string(kLastPieceKind));
-  } else if (block.size.x < 1 || block.size.y < 1) {
-    problems.Add(block.line, block.Describe() + " has no area; blocks are at least 1x1");
+    problems.Add(block.line, Fault::PieceKind,
+                 kind + " where a piece belongs: the blocks after the obstacles are the pieces of kind " +
+                     std::to_string(kFirstPieceKind) + " to " + std::to_string(kLastPieceKind));
   } else if (!isObstacle && !IsTurnOf(block.size, catalogue_.Kind(block.kind).size)) {
     const IntVector2 size = catalogue_.Kind(block.kind).size;
     const std::string turned = size.x == size.y ? "" : ", or " + SizeText({size.y, size.x}) + " turned";
-    problems.Add(block.line, block.Describe() + " has the wrong size: the " + catalogue_.Kind(block.kind).typeName + " is " +
-                                 SizeText(size) + turned);
-  }
-}
-
-void LevelCheck::CheckPlacement(const LevelFile& level, size_t blockCount, ProblemList& problems) {
-  const BoardShape& board = LevelPuzzle::Board();
-  std::vector<uint64_t> masks;
-  for (size_t i = 0; i < blockCount; ++i) {
-    const LevelBlock& block = level.blocks[i];
-    if (!board.Contains(block.anchor, block.size)) {
-      problems.Add(block.line, block.Describe() + " reaches outside the board");
-      masks.push_back(0);
-      continue;
-    }
-    masks.push_back(board.BlockMask(block.anchor, block.size));
-    for (size_t earlier = 0; earlier < i; ++earlier) {
-      if ((masks[earlier] & masks.back()) == 0) continue;
-      problems.Add(block.line, block.Describe() + " overlaps the " + level.blocks[earlier].Describe() + " on line " +
-                                   std::to_string(level.blocks[earlier].line));
-      break;
-    }
+    problems.Add(block.line, Fault::PieceSize,
+                 block.Describe() + " has the wrong size: the " + catalogue_.Kind(block.kind).typeName + " is " +
+                     SizeText(size) + turned);
   }
 }
 
 void LevelCheck::CheckCover(const LevelFile& level, ProblemList& problems) {
-  const BoardShape& board = LevelPuzzle::Board();
-  const std::vector<IntVector2> free = board.Slots(board.FullMask() & ~LevelPuzzle::SlotsOf(level.blocks));
+  const std::vector<IntVector2> free = FreeSlots(level);
   if (free.empty()) return;
   const std::string count = std::to_string(free.size()) + (free.size() == 1 ? " free slot" : " free slots");
-  problems.AddForFile("does not cover the board: " + count + ": " + SlotList(free));
+  problems.AddForFile(Fault::NotCovered, "does not cover the board: " + count + ": " + SlotList(free));
 }
 
 void LevelCheck::CheckTutorial(const LevelFile& level, ProblemList& problems) {
@@ -122,8 +106,9 @@ void LevelCheck::CheckTutorial(const LevelFile& level, ProblemList& problems) {
   const LevelBlock& last = level.blocks.back();
   if (last.kind == kTutorialKind && last.size == kTutorialSize && last.anchor == kTutorialAnchor) return;
   const LevelBlock expected{kTutorialKind, kTutorialSize, kTutorialAnchor};
-  problems.Add(last.line, "the tutorial of level " + std::to_string(kTutorialLevel) +
-                              " needs its last block to be the turned " + expected.Describe() + ", not the " + last.Describe());
+  problems.Add(last.line, Fault::Tutorial,
+               "the tutorial of level " + std::to_string(kTutorialLevel) + " needs its last block to be the turned " +
+                   expected.Describe() + ", not the " + last.Describe());
 }
 
 }  // namespace rules

@@ -1,11 +1,13 @@
 // A level file: the header "ID,SizeX,SizeY,SaveX,SaveY", then one block a row, in the order
-// of the level's solution. Read with the game's CSV reader and number rule.
+// of the level's solution. The one reader of level files, for the game, its editor and
+// inlay-levels alike.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Rules/Catalogue.h"
 #include "Rules/Problem.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Resources.h"
@@ -31,9 +33,15 @@ struct LevelFile {
   // The first blocks, those placed as obstacles (fewer when the file is short).
   std::vector<LevelBlock> Obstacles() const;
 
-  // Reports the header, rows of the wrong width, cells that are no numbers and rows the game
-  // would never reach.
-  static LevelFile Read(const engine::TextRef& text, ProblemList& problems);
+  // Reads the rows the game reads (CSV rules, the empty first cell ends the table) for a board
+  // of `boardSize` and the kinds of `catalogue`. Whatever would break the board refuses the file
+  // (problems.Refused()): no file, a row of fewer than five cells, a cell that is no number, a
+  // kind the catalogue lacks, a block with no area, off the board or over an earlier one. A
+  // header of its own, extra cells and rows never reached are reported but read past. How many
+  // rows there are and whether they cover the board are the checker's to judge, so a partial
+  // level reads as it is.
+  static LevelFile Read(const engine::TextRef& text, const Catalogue& catalogue, IntVector2 boardSize,
+                        ProblemList& problems);
 
   // The file text: the header and a row per block, LF line ends, a final line feed.
   static std::string Write(const std::vector<LevelBlock>& blocks);

@@ -1,6 +1,12 @@
 #include "Rules/Problem.h"
 
+#include <algorithm>
+
 namespace rules {
+
+bool ProblemList::Refused() const {
+  return std::any_of(items_.begin(), items_.end(), [](const Problem& problem) { return Refuses(problem.fault); });
+}
 
 std::vector<std::string> ProblemList::Lines() const {
   std::vector<std::string> lines;

@@ -24,7 +24,7 @@ std::vector<NumberedRow> TableRows::DataRows(const CsvReadWrite::Table& table, P
   const int endLine = static_cast<int>(index) + 1;
   for (++index; index < table.size(); ++index) {
     if (!IsBlank(table[index])) {
-      problems.Add(static_cast<int>(index) + 1,
+      problems.Add(static_cast<int>(index) + 1, Fault::NeverRead,
                    "never read: the empty first cell on line " + std::to_string(endLine) + " ends the file");
       break;
     }
@@ -36,8 +36,9 @@ bool TableRows::HasCells(const NumberedRow& row, size_t least, size_t most, Prob
   const size_t count = row.cells->size();
   if (count >= least && count <= most) return true;
   const std::string expected = least == most ? std::to_string(least) : "at least " + std::to_string(least);
-  problems.Add(row.line, std::to_string(count) + " cells, expected " + expected);
-  return false;
+  problems.Add(row.line, count < least ? Fault::MissingCells : Fault::ExtraCells,
+               std::to_string(count) + " cells, expected " + expected);
+  return count >= least;
 }
 
 std::optional<int32_t> TableRows::IntCell(const NumberedRow& row, size_t column, std::string_view columnName,
@@ -45,7 +46,7 @@ std::optional<int32_t> TableRows::IntCell(const NumberedRow& row, size_t column,
   int32_t value = 0;
   const std::string& cell = row.cells->at(column);
   if (engine::TryParseInt32(cell, value)) return value;
-  problems.Add(row.line, std::string(columnName) + " \"" + cell + "\" is not a whole number that fits in 32 bits");
+  problems.Add(row.line, Fault::NotANumber, std::string(columnName) + " \"" + cell + "\" is not a whole number that fits in 32 bits");
   return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ class TableRows {
   // never reads them.
   static std::vector<NumberedRow> DataRows(const CsvReadWrite::Table& table, ProblemList& problems);
 
-  // Whether the row has `least` to `most` cells; reports it otherwise.
+  // Whether the row has the `least` cells that are read. A row of fewer cells, or of more than
+  // `most`, is reported.
   static bool HasCells(const NumberedRow& row, size_t least, size_t most, ProblemList& problems);
 
   // Cell `column` as a decimal integer, as the game parses it; reports it when it is none.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Rules/LevelCheck.h"
+#include "Rules/LevelRules.h"
 #include "LevelFolder.h"
 #include "TextFile.h"
 #include "engine/GameObject.h"
@@ -35,7 +36,7 @@ TEST(EditorSavedLevel, ABoardCoveredWithTheToolsIsSavedAsALevelThatPassesTheChec
   ASSERT_TRUE(saved);
   const FolderCatalogue catalogue = LevelFolder::ReadCatalogue(LevelFolder::BundledAssets());
   rules::ProblemList problems("41.csv");
-  const rules::LevelFile level = rules::LevelFile::Read(saved, problems);
+  const rules::LevelFile level = rules::LevelFile::Read(saved, catalogue.catalogue, rules::kBoardSize, problems);
   const std::optional<uint64_t> ways = rules::LevelCheck(catalogue.catalogue).Check(level, 41, problems);
   EXPECT_TRUE(problems.Empty()) << problems.Lines().front() << "\n" << saved->text;
   EXPECT_TRUE(ways.has_value());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Rules/LevelRules.h"
 #include "LevelFolder.h"
 #include "TextFile.h"
 
@@ -25,7 +26,7 @@ class LevelCheckTest : public testing::Test {
   static std::vector<std::string> Check(const std::string& file, const engine::TextRef& text, int32_t levelNumber,
                                         std::optional<uint64_t>* ways = nullptr) {
     rules::ProblemList problems(file);
-    const rules::LevelFile level = rules::LevelFile::Read(text, problems);
+    const rules::LevelFile level = rules::LevelFile::Read(text, catalogue_->catalogue, rules::kBoardSize, problems);
     const std::optional<uint64_t> counted = rules::LevelCheck(catalogue_->catalogue).Check(level, levelNumber, problems);
     if (ways) *ways = counted;
     return problems.Lines();

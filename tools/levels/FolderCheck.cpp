@@ -5,6 +5,7 @@
 #include "Rules/LevelCheck.h"
 #include "LevelFolder.h"
 #include "Rules/LevelPuzzle.h"
+#include "Rules/LevelRules.h"
 #include "TextFile.h"
 
 namespace levels {
@@ -41,12 +42,13 @@ FolderReport FolderCheck::Run(const std::filesystem::path& folder) {
     }
     rules::ProblemList problems(FileName(entry.number));
     const engine::TextRef text = TextFile::Read(entry.path);
-    const rules::LevelFile level = rules::LevelFile::Read(text, problems);
+    const rules::LevelFile level = rules::LevelFile::Read(text, catalogue.catalogue, rules::kBoardSize, problems);
     std::optional<uint64_t> ways = check.Check(level, entry.number, problems);
     if (ways) {
       const auto [first, isNew] = levelOfLayout.emplace(rules::LevelPuzzle::LayoutKey(level.Obstacles()), entry.number);
       if (!isNew) {
-        problems.AddForFile("has the obstacle layout of " + FileName(first->second) + ", up to a turn or mirror of the board");
+        problems.AddForFile(rules::Fault::SameLayout, "has the obstacle layout of " + FileName(first->second) +
+                                                           ", up to a turn or mirror of the board");
         ways.reset();
       }
     }

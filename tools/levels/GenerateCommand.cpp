@@ -21,11 +21,11 @@ bool ParseNumber(const std::string& text, Number least, Number& value) {
 }
 
 // The layouts already in the folder, so that new levels do not repeat them.
-std::set<uint64_t> LayoutsOf(const std::vector<LevelEntry>& entries) {
+std::set<uint64_t> LayoutsOf(const std::vector<LevelEntry>& entries, const rules::Catalogue& catalogue) {
   std::set<uint64_t> layouts;
   for (const LevelEntry& entry : entries) {
     rules::ProblemList ignored(entry.path.string());
-    const rules::LevelFile level = rules::LevelFile::Read(TextFile::Read(entry.path), ignored);
+    const rules::LevelFile level = rules::LevelFile::Read(TextFile::Read(entry.path), catalogue, rules::kBoardSize, ignored);
     if (level.Obstacles().size() == static_cast<size_t>(rules::kObstacleCount)) layouts.insert(rules::LevelPuzzle::LayoutKey(level.Obstacles()));
   }
   return layouts;
@@ -107,7 +107,7 @@ int GenerateCommand::Run(const GenerateOptions& options, std::ostream& out, std:
     }
   }
 
-  std::set<uint64_t> usedLayouts = LayoutsOf(existing);
+  std::set<uint64_t> usedLayouts = LayoutsOf(existing, catalogue.catalogue);
   Generator generator(catalogue.catalogue, options.seed);
   for (int64_t number = start; number < end; ++number) {
     const std::optional<GeneratedLevel> level = generator.Next(*options.difficulty, options.tutorial, usedLayouts);

@@ -4,6 +4,7 @@
 #include "Rules/LevelCheck.h"
 #include "LevelFolder.h"
 #include "Rules/LevelPuzzle.h"
+#include "Rules/LevelRules.h"
 #include "TextFile.h"
 
 namespace levels {
@@ -22,8 +23,8 @@ int SolveCommand::Run(const std::filesystem::path& file, std::ostream& out, std:
 
   rules::ProblemList problems(file.filename().string());
   const engine::TextRef text = TextFile::Read(file);
-  const rules::LevelFile level = rules::LevelFile::Read(text, problems);
-  // Only the obstacles matter here: the pieces are placed anew.
+  const rules::LevelFile level = rules::LevelFile::Read(text, catalogue.catalogue, rules::kBoardSize, problems);
+  // The pieces are placed anew: past what the reader refuses, only the obstacles are checked.
   if (problems.Empty()) rules::LevelCheck(catalogue.catalogue).CheckObstacles(level, problems);
   Print(err, problems);
   if (!problems.Empty()) return 1;
