@@ -35,6 +35,7 @@ constexpr int32_t kTipPrice = 1;
 constexpr int32_t kMsgStarsUsedUp = 0;
 constexpr int32_t kMsgAllLevelsDone = 2;
 constexpr int32_t kMsgMoreLevelsComing = 3;
+constexpr int32_t kMsgLevelDamaged = 4;
 constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 
 constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
@@ -131,6 +132,10 @@ void GameManager::PlayGame() {
     OpenMsgBoxUI(kMsgStarsUsedUp);
     return;
   }
+  if (Board().levelRefused) {
+    OpenMsgBoxUI(kMsgLevelDamaged);
+    return;
+  }
   if (_nCurrentLevel == 1) OpenGuideUI();
   StoreAndShowStars();
   _MainUI->gameObject().SetActive(false);
@@ -153,12 +158,13 @@ void GameManager::NextLevel() {
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
   _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
   CloseNextLevelUI();
-  // A level file that fails to load throws here, and nothing below runs.
+  // The advance and the reward stand even when the next level's file is refused.
   Board().NextLevel();
   engine::PlayerPrefs::Save();
   if (_GameToolUI) _GameToolUI->SetGameToolLevel();
   _nTip = kLevelReward;
   engine::Log::Info("重置 _nTip = " + std::to_string(_nTip));
+  LeaveIfLevelRefused();
 }
 
 void GameManager::ReplayLevel() {
@@ -167,6 +173,13 @@ void GameManager::ReplayLevel() {
   InvenGridManager& board = Board();
   board._nCurrentTip = 0;
   board.Replay();
+  LeaveIfLevelRefused();
+}
+
+void GameManager::LeaveIfLevelRefused() {
+  if (!Board().levelRefused) return;
+  ExitGameToMainUI();
+  OpenMsgBoxUI(kMsgLevelDamaged);
 }
 
 bool GameManager::NextTip() {

@@ -85,5 +85,7 @@ class GameManager : public engine::Cloneable<GameManager> {
 
   // Writes the balance to "LevelStar" and shows it in the star panel.
   void StoreAndShowStars();
+  // A level whose file the board refused cannot be played: back to the main menu, which says so.
+  void LeaveIfLevelRefused();
   void RegisterStateDump();
 };

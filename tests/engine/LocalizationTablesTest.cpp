@@ -138,6 +138,23 @@ TEST_P(StringTable, LevelPrefixEndsWithABlank) {
   EXPECT_TRUE(!prefix.empty() && prefix.back() == ' ') << '"' << prefix << '"';
 }
 
+// "{0}", "{1}", ...: where code puts a number or a name into the sentence.
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+  std::multiset<std::string> found;
+  for (size_t at = text.find('{'); at != std::string::npos && at + 2 < text.size(); at = text.find('{', at + 1)) {
+    if (text[at + 2] == '}') found.insert(text.substr(at, 3));
+  }
+  return found;
+}
+
+TEST_P(StringTable, KeepsThePlaceholdersOfEnglish) {
+  for (const auto& item : table_.items()) {
+    if (!english_.contains(item.key()) || !item.value().is_string()) continue;
+    EXPECT_EQ(PlaceholdersOf(item.value().get<std::string>()), PlaceholdersOf(english_[item.key()].get<std::string>()))
+        << item.key();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLocales, StringTable, testing::ValuesIn(LocaleCodes(true)), TestNameOf);
 
 class Translation : public StringTable {};

@@ -98,28 +98,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelTextCase{"EmptyFirstCellEndsTheLevel", "0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n,\n3,1,2,5,5\n", 3}),
     [](const testing::TestParamInfo<LevelTextCase>& info) { return std::string(info.param.name); });
 
-struct BadLevelCase {
+struct RefusedLevelCase {
   const char* name;
   int32_t level;
-  std::string rows;  // empty: no file at all
-  size_t records;    // rows read before the stop
-  int blocks;        // blocks laid out before the stop
+  std::string rows;    // empty: no file at all
+  std::string reason;  // the logged error names the file, the line and the reason
 };
 
-class BadLevelFile : public testing::TestWithParam<BadLevelCase> {};
+class RefusedLevelFile : public testing::TestWithParam<RefusedLevelCase> {};
 
-TEST_P(BadLevelFile, StopsAtTheBadRowWithALoggedErrorAndTheGameGoesOn) {
-  const BadLevelCase& c = GetParam();
+TEST_P(RefusedLevelFile, LaysOutNothingLogsWhyAndTheGameGoesOn) {
+  const RefusedLevelCase& c = GetParam();
   BoardFixture f(c.rows.empty() ? testsupport::AtLevel(c.level) : WithLevelFile(c.level, c.rows));
-  EXPECT_EQ(f.board()._itemList.size(), c.records);
-  EXPECT_EQ(f.StoredBlockCount(), c.blocks);
-  EXPECT_TRUE(f.log().ContainsAt(engine::LogLevel::Error, "InvenGridManager.Start"));
-  // Nothing is left half done: the hand is empty and every block object is on the board.
+  EXPECT_TRUE(f.board().levelRefused);
+  EXPECT_TRUE(f.board()._itemList.empty());
+  EXPECT_EQ(f.StoredBlockCount(), 0);
+  EXPECT_TRUE(f.log().ContainsAt(engine::LogLevel::Error, c.reason)) << c.reason;
+  EXPECT_FALSE(f.log().ContainsAt(engine::LogLevel::Error, "InvenGridManager.Start")) << "nothing throws";
+  // Nothing is left half done: the hand is empty and every block object is back in its pool.
   EXPECT_FALSE(ItemScript::selectedItem);
   EXPECT_EQ(f.dragParent().childCount(), 0);
   for (const ItemScript* block : AllBlocks()) {
-    const engine::GameObject& object = block->gameObject();
-    EXPECT_TRUE(object.parent() == &f.dropParent() || object.parent() == &f.blockPool().gameObject()) << object.Path();
+    EXPECT_EQ(block->gameObject().parent(), &f.blockPool().gameObject()) << block->gameObject().Path();
   }
   // The rest of the game keeps running.
   f.runtime().Step(3);
@@ -127,18 +127,49 @@ TEST_P(BadLevelFile, StopsAtTheBadRowWithALoggedErrorAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadLevelFile,
-    testing::Values(BadLevelCase{"MissingFile", 99, "", 0, 0},
-                    BadLevelCase{"ShortRow", 2, "0,1,1,0,0\n1,1,1\n2,1,1,2,0\n", 1, 0},
-                    BadLevelCase{"NotANumber", 2, "0,1,1,0,0\n1,1,x,1,0\n2,1,1,2,0\n", 1, 0},
-                    BadLevelCase{"UnknownCatalogueID", 2, "0,1,1,0,0\n99,1,1,1,0\n2,1,1,2,0\n", 1, 0},
-                    BadLevelCase{"FewerRowsThanTheStartCount", 2, "0,1,1,0,0\n1,1,1,1,0\n", 2, 2},
-                    BadLevelCase{"BlockOutsideTheGrid", 2, "0,1,1,0,0\n1,1,1,1,0\n2,2,2,7,7\n", 3, 2}),
-    [](const testing::TestParamInfo<BadLevelCase>& info) { return std::string(info.param.name); });
+    BrokenTable, RefusedLevelFile,
+    testing::Values(
+        RefusedLevelCase{"MissingFile", 99, "", "Level 99 cannot be played: 99.csv: does not exist"},
+        RefusedLevelCase{"ShortRow", 2, "0,1,1,0,0\n1,1,1\n2,1,1,2,0\n", "2.csv: line 3: 3 cells, expected 5"},
+        RefusedLevelCase{"NotANumber", 2, "0,1,1,0,0\n1,1,x,1,0\n2,1,1,2,0\n",
+                         "2.csv: line 3: SizeY \"x\" is not a whole number"},
+        RefusedLevelCase{"UnknownKind", 2, "0,1,1,0,0\n99,1,1,1,0\n2,1,1,2,0\n",
+                         "2.csv: line 3: unknown kind 99: the catalogue has kinds 0 to 17"},
+        // The last slot of the grid is (7, 7): a block there may be 1 x 1 and no larger.
+        RefusedLevelCase{"OffTheBoard", 2, "0,1,1,0,0\n1,1,1,1,0\n2,2,2,7,7\n",
+                         "2.csv: line 4: block of kind 2 (2x2 at 7,7) reaches outside the board"},
+        RefusedLevelCase{"Overlap", 2, "0,2,2,0,0\n1,1,1,1,1\n2,1,1,2,0\n",
+                         "2.csv: line 3: block of kind 1 (1x1 at 1,1) overlaps the block of kind 0 (2x2 at 0,0) on line 2"}),
+    [](const testing::TestParamInfo<RefusedLevelCase>& info) { return std::string(info.param.name); });
 
 TEST(BoardStart, AMissingLevelFileIsReportedByTheReader) {
   BoardFixture f(testsupport::AtLevel(99));
   EXPECT_TRUE(f.log().Contains("File does not exist."));
+}
+
+TEST(BoardStart, APartialLevelLaysOutTheRowsItHas) {
+  BoardFixture f(WithLevelFile(2, "0,2,2,0,0\n1,1,1,5,5\n"));
+  EXPECT_FALSE(f.board().levelRefused);
+  EXPECT_EQ(f.board()._nStep, 2);
+  EXPECT_EQ(f.StoredIDs(), (std::vector<int32_t>{0, 1}));
+  EXPECT_FALSE(f.log().ContainsAt(engine::LogLevel::Error, ""));
+}
+
+TEST(BoardStart, EveryBundledLevelIsReadWholeByTheGame) {
+  BoardFixture f;
+  for (int32_t level = 1; level <= GameManager::kLastLevel; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    f.game()._nCurrentLevel = level;
+    f.board()._nStep = 0;
+    f.board().RemoveGridItems();
+    f.board().SetStartGrid();
+    f.board().InitGrid();
+    EXPECT_FALSE(f.board().levelRefused);
+    EXPECT_EQ(f.board()._itemList.size(), 11u);
+    EXPECT_EQ(f.StoredBlockCount(), level == 1 ? 10 : 3);
+  }
+  EXPECT_FALSE(f.log().ContainsAt(engine::LogLevel::Warning, "csv"));
+  EXPECT_FALSE(f.log().ContainsAt(engine::LogLevel::Error, ""));
 }
 
 TEST(BoardGrid, PanelAndSlotsFollowGridSizeSlotSizeAndPadding) {

@@ -246,15 +246,81 @@ TEST_F(LevelLimitTest, PlayAndTheLevelCheckAt3000OpenBoxType2) {
   EXPECT_FALSE(game.CheckAllLevel());
 }
 
-TEST(GameFlowNextLevel, ALevelFileThatFailsStopsTheAdvanceBeforeTheSave) {
-  GameListSceneOptions options = WithScreens({{"CurrentLevel", 5}});
-  options.overlayFiles = {{"6.csv", "ID,SizeX,SizeY,SaveX,SaveY\n0,1,x,0,0\n"}};
+// Two blocks on one slot: the reader refuses the file.
+constexpr const char* kDamagedLevel = "ID,SizeX,SizeY,SaveX,SaveY\n0,2,2,0,0\n1,1,1,1,1\n2,1,1,5,5\n";
+
+// The message box the player meets on a level whose file is refused, and what it says.
+void ExpectDamagedLevelBox(GameListScene& scene, int32_t level) {
+  GameManager& game = scene.game();
+  ASSERT_TRUE(game._MsgBoxUI);
+  scene.rt.Step();
+  EXPECT_EQ(game._MsgBoxUI->_nType, 4);
+  EXPECT_EQ(game._MsgBoxUI->_TextContext->text(),
+            "Level " + std::to_string(level) + " cannot be played: its file is damaged");
+  EXPECT_TRUE(game._MainUI->gameObject().activeSelf());
+  EXPECT_FALSE(game._GameToolUI);
+  EXPECT_FALSE(game._GuideUI);
+}
+
+TEST(GameFlowDamagedLevel, NextLevelKeepsTheAdvanceAndTheRewardThenTheMenuSaysTheLevelCannotBePlayed) {
+  GameListSceneOptions options = WithScreens({{"CurrentLevel", 5}, {"LevelStar", 10}});
+  options.overlayFiles = {{"6.csv", kDamagedLevel}};
   GameListScene scene(options);
   GameManager& game = scene.game();
-  game._nTip = 1;
-  EXPECT_ANY_THROW(game.NextLevel());
-  EXPECT_EQ(game._nTip, 1) << "the reward is not reset";
-  EXPECT_FALSE(SavedPrefs(scene).contains("CurrentLevel")) << "nothing is saved";
+  game.PlayGame();
+  game._nTip = 2;
+  game.OpenNextLevelUI();
+
+  game.NextLevel();
+  EXPECT_EQ(game._nCurrentLevel, 6);
+  EXPECT_EQ(game._nLevelStar, 12);
+  EXPECT_EQ(game._nTip, 3);
+  EXPECT_EQ(SavedPrefs(scene)["CurrentLevel"], 6);
+  EXPECT_EQ(SavedPrefs(scene)["LevelStar"], 12);
+  EXPECT_FALSE(game._NextLevelUI);
+  EXPECT_TRUE(scene.board().levelRefused);
+  EXPECT_TRUE(scene.log.ContainsAt(engine::LogLevel::Error, "Level 6 cannot be played: 6.csv: line 3: "));
+  ExpectDamagedLevelBox(scene, 6);
+
+  // Play again from the menu: the same message, and nothing is charged.
+  game.CloseMsgBoxUI();
+  scene.rt.Step();
+  game.PlayGame();
+  ExpectDamagedLevelBox(scene, 6);
+  EXPECT_EQ(game._nLevelStar, 12);
+  EXPECT_EQ(game._nTip, 3);
+}
+
+TEST(GameFlowDamagedLevel, PlayOnADamagedTutorialOpensNeitherTheLevelNorTheTutorial) {
+  GameListSceneOptions options = WithScreens({{"CurrentLevel", 1}});
+  options.overlayFiles = {{"1.csv", kDamagedLevel}};
+  GameListScene scene(options);
+  scene.game().PlayGame();
+  ExpectDamagedLevelBox(scene, 1);
+  EXPECT_EQ(scene.game()._nLevelStar, 99);
+}
+
+TEST(GameFlowDamagedLevel, AReplayOfALevelWhoseFileBrokeMeanwhileGoesBackToTheMenu) {
+  GameListScene scene(WithScreens({{"CurrentLevel", 5}}));
+  GameManager& game = scene.game();
+  game.PlayGame();
+  scene.data.Write("Resources/5.csv", kDamagedLevel);
+  engine::Resources::ClearCache();
+
+  game.ReplayLevel();
+  ExpectDamagedLevelBox(scene, 5);
+  EXPECT_EQ(game._nCurrentLevel, 5);
+  EXPECT_EQ(game._nLevelStar, 99);
+}
+
+TEST(GameFlowDamagedLevel, APartialLevelOpens) {
+  GameListSceneOptions options = WithScreens({{"CurrentLevel", 5}});
+  options.overlayFiles = {{"5.csv", "ID,SizeX,SizeY,SaveX,SaveY\n0,2,2,0,0\n1,1,1,5,5\n"}};
+  GameListScene scene(options);
+  scene.game().PlayGame();
+  EXPECT_TRUE(scene.game()._GameToolUI);
+  EXPECT_FALSE(scene.game()._MsgBoxUI);
+  EXPECT_EQ(scene.board()._nStep, 2);
 }
 
 // A tip that would lay nothing takes no star, counts nothing, saves nothing and leaves the
@@ -292,10 +358,10 @@ constexpr const char* kObstacleRows = "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,
 INSTANTIATE_TEST_SUITE_P(
     Levels, BrokenLevelTipTest,
     ::testing::Values(BrokenTipCase{"NoRowsForTips", kObstacleRows, 0},
-                      BrokenTipCase{"SecondTipRowOffTheBoard",
-                                    "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n3,2,2,0,6\n4,2,2,7,6\n", 1},
-                      BrokenTipCase{"SecondTipRowAnchoredOffTheBoard",
-                                    "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n3,2,2,0,6\n4,1,1,-1,0\n", 1}),
+                      BrokenTipCase{"TwoRowLevel", "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n", 0},
+                      // A row off the board refuses the whole file at level start: nothing to lay.
+                      BrokenTipCase{"RefusedLevel",
+                                    "ID,SizeX,SizeY,SaveX,SaveY\n0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n3,2,2,0,6\n4,2,2,7,6\n", 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The blocks are laid before the star is taken: a level file that breaks on the way (the

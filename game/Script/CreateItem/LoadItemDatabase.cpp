@@ -39,3 +39,9 @@ void LoadItemDatabase::PassItemData(ItemClass& item) const {
   item.Size = data.Size;
   item.Icon = data.Icon;
 }
+
+rules::Catalogue LoadItemDatabase::Kinds() const {
+  std::vector<rules::CatalogueKind> kinds;
+  for (const ItemData& data : dbList) kinds.push_back({data.TypeName, data.Size});
+  return rules::Catalogue(std::move(kinds));
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Rules/Catalogue.h"
 #include "Script/ItemObject/ItemClass.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Component.h"
@@ -34,4 +35,6 @@ class LoadItemDatabase : public engine::Cloneable<LoadItemDatabase> {
   // Copies the catalogue fields of row `item.GlobalID` into the record; throws for a position
   // outside the loaded rows, leaving the record as it was.
   void PassItemData(ItemClass& item) const;
+  // The loaded rows as the level rules see them: each kind's type name and size, by position.
+  rules::Catalogue Kinds() const;
 };

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Script/CreateItem/CsvReadWrite.h"
+#include "Rules/LevelFile.h"
+#include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"
@@ -16,7 +17,6 @@
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
 #include "engine/Log.h"
-#include "engine/Parse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -28,16 +28,11 @@ namespace {
 constexpr int32_t kTutorialStartCount = 10;
 constexpr int32_t kStartCount = 3;
 
-// Level file cells: ID, SizeX, SizeY, SaveX, SaveY.
-ItemRef ParseLevelRow(const std::vector<std::string>& row) {
-  const int32_t id = engine::ParseInt32(row.at(0));
-  const int32_t sizeX = engine::ParseInt32(row.at(1));
-  const int32_t sizeY = engine::ParseInt32(row.at(2));
-  const int32_t saveX = engine::ParseInt32(row.at(3));
-  const int32_t saveY = engine::ParseInt32(row.at(4));
+ItemRef RecordOf(const rules::LevelBlock& block) {
   auto record = std::make_shared<ItemClass>();
   // The level and quality take the size too: a level's blocks are graded by their shape.
-  ItemClass::SetItemValues(*record, id, sizeX, sizeY, sizeX, sizeY, saveX, saveY);
+  ItemClass::SetItemValues(*record, block.kind, block.size.x, block.size.y, block.size.x, block.size.y, block.anchor.x,
+                           block.anchor.y);
   return record;
 }
 
@@ -63,21 +58,29 @@ void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
 
 void InvenGridManager::SetStartGrid() {
   _itemList.clear();
-  const std::string path = std::to_string(RequireGameManager()._nCurrentLevel);
-  const auto table = CsvReadWrite::LoadTextFile(engine::Resources::LoadText(path));
-  if (!table) throw std::runtime_error("level file " + path + " could not be read");
-  for (size_t i = 1; i < table->size(); ++i) {
-    const auto& row = (*table)[i];
-    if (row.at(0).empty()) break;
-    _itemList.push_back(ParseLevelRow(row));
+  const int32_t level = RequireGameManager()._nCurrentLevel;
+  const std::string path = std::to_string(level);
+  rules::ProblemList problems(path + ".csv");
+  const rules::Catalogue catalogue = RequireComponent<LoadItemDatabase>(RequireWithTag("ItemDatabase")).Kinds();
+  const rules::LevelFile file = rules::LevelFile::Read(engine::Resources::LoadText(path), catalogue, gridSize, problems);
+  levelRefused = problems.Refused();
+  for (const std::string& line : problems.Lines()) {
+    if (levelRefused) {
+      engine::Log::Error("Level " + path + " cannot be played: " + line);
+    } else {
+      engine::Log::Warning(line);
+    }
   }
+  if (levelRefused) return;
+  for (const rules::LevelBlock& block : file.blocks) _itemList.push_back(RecordOf(block));
 }
 
 void InvenGridManager::InitGrid() {
   engine::Log::Info("InitGrid !!!");
   const int32_t startCount =
       RequireGameManager()._nCurrentLevel == kTutorialLevel ? kTutorialStartCount : kStartCount;
-  for (int32_t n = 0; n < startCount; ++n) {
+  // A partial level lays out the rows it has.
+  for (int32_t n = 0; n < startCount && static_cast<size_t>(_nStep) < _itemList.size(); ++n) {
     const ItemRef& record = _itemList.at(_nStep);
     engine::GameObject& block = TakeBlockFor(record);
     totalOffset = IntVector2(record->_nSaveX, record->_nSaveY);

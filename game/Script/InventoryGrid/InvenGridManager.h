@@ -51,6 +51,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   ItemList _itemList;  // the level file's blocks in solution order
   int32_t _nStep = 0;
   int32_t _nCurrentTip = 0;
+  // The level file read at the last level start would break the board, so nothing of it is laid
+  // out and the level cannot be played.
+  bool levelRefused = false;
 
   void Start() override;
   void Update() override;

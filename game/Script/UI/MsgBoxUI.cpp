@@ -1,5 +1,7 @@
 #include "Script/UI/MsgBoxUI.h"
 
+#include <string>
+
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/NewTable.h"
@@ -53,6 +55,13 @@ void MsgBoxUI::MsgBoxSetType() {
       SetFixedTitle("正式版推出更多关卡");
       _TextContext->SetLanguage(kChineseFont);
       _TextContext->SetText("请期待正式版本");
+      _BtnAd->gameObject().SetActive(false);
+      _ObjInfo->SetActive(false);
+      break;
+    case 4:
+      _TextTitle->SetText(NewTableText("Damaged level"));
+      _TextContext->SetText(
+          NewTableFormat("Level file damaged", {std::to_string(RequireGameManager()._nCurrentLevel)}));
       _BtnAd->gameObject().SetActive(false);
       _ObjInfo->SetActive(false);
       break;

@@ -1,5 +1,6 @@
-// The message box: stars used up (0), the rules (1), all levels done (2) or more levels
-// coming (3). The type decides the title, the body and which parts show.
+// The message box: stars used up (0), the rules (1), all levels done (2), more levels
+// coming (3) or the current level's file damaged (4). The type decides the title, the body and
+// which parts show.
 #pragma once
 
 #include <cstdint>
