@@ -66,4 +66,15 @@ void HeadlessRuntime::Tap(Vector2 p) {
   Step();
 }
 
+void HeadlessRuntime::TouchDrag(Vector2 from, Vector2 to, int steps) {
+  Touch(TouchPhase::Began, from);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    Touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / steps));
+    Step();
+  }
+  Touch(TouchPhase::Ended, to);
+  Step();
+}
+
 }  // namespace engine

@@ -23,13 +23,16 @@ void InputFrame::Apply(const InputEvent& e) {
   switch (e.type) {
     case InputEvent::Type::Move:
       pointer = e.position;
+      pointerIsTouch = false;
       break;
     case InputEvent::Type::Down:
       pointer = e.position;
+      pointerIsTouch = false;
       if (ValidButton(e.button)) held[e.button] = down[e.button] = true;
       break;
     case InputEvent::Type::Up:
       pointer = e.position;
+      pointerIsTouch = false;
       if (ValidButton(e.button)) {
         held[e.button] = false;
         up[e.button] = true;
@@ -44,18 +47,35 @@ void InputFrame::Apply(const InputEvent& e) {
     case InputEvent::Type::Text:
       text += e.text;
       break;
-    case InputEvent::Type::Touch: {
-      auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.button; });
-      if (it == touches.end()) {
-        if (e.phase != TouchPhase::Began) break;
-        touches.push_back({e.button, e.position, TouchPhase::Began});
-      } else {
-        it->position = e.position;
-        // A touch that began this frame and ended in it still reports its end.
-        it->phase = e.phase == TouchPhase::Began ? TouchPhase::Moved : e.phase;
-      }
+    case InputEvent::Type::Touch:
+      ApplyTouch(e);
       break;
+  }
+}
+
+void InputFrame::ApplyTouch(const InputEvent& e) {
+  const auto live = [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; };
+  auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.button; });
+  if (it == touches.end()) {
+    if (e.phase != TouchPhase::Began) return;
+    if (pointerFinger < 0 && std::none_of(touches.begin(), touches.end(), live)) {
+      pointerFinger = e.button;
+      pointerIsTouch = true;
+      pointer = e.position;
+      held[0] = down[0] = true;
     }
+    touches.push_back({e.button, e.position, TouchPhase::Began});
+    return;
+  }
+  it->position = e.position;
+  // A touch that began this frame and ended in it still reports its end.
+  it->phase = e.phase == TouchPhase::Began ? TouchPhase::Moved : e.phase;
+  if (e.button != pointerFinger) return;
+  pointer = e.position;
+  if (!live(*it)) {
+    held[0] = false;
+    up[0] = true;
+    pointerFinger = -1;
   }
 }
 

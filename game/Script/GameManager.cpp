@@ -117,6 +117,7 @@ void GameManager::SetBg() {
 
 void GameManager::ChangeGameBg(int32_t index) {
   engine::PlayerPrefs::SetInt("GameBg", index);
+  engine::PlayerPrefs::Save();
   SetBg();
 }
 
@@ -208,6 +209,7 @@ void GameManager::NextStep() { Board().NextStep(); }
 void GameManager::AddStar(int32_t nNum) {
   _nLevelStar = rules::StarsAfter(_nLevelStar, nNum);
   StoreAndShowStars();
+  engine::PlayerPrefs::Save();
 }
 
 bool GameManager::CheckAllLevel() {

@@ -71,8 +71,10 @@ class GameManager : public engine::Cloneable<GameManager> {
   // Whether a tip was placed and paid for.
   bool NextTip();
   void NextStep();
+  // Adds, stores, shows and saves: stars the player was given are never lost.
   void AddStar(int32_t nNum);
   bool CheckAllLevel();
+  // Stores and saves the chosen background, then shows it.
   void ChangeGameBg(int32_t index);
   void SetBg();
 

@@ -55,6 +55,7 @@ void LanguageManager::ClickButton(int32_t n) {
   engine::LocalizationSettings::SelectLocaleAt(n);
   RequireGameManager()._MainUI->_ObjGameLanguage->SetActive(false);
   engine::PlayerPrefs::SetInt("LanguageIndex", n);
+  engine::PlayerPrefs::Save();
 }
 
 void LanguageManager::SwitchChinese() { engine::LocalizationSettings::SelectLocale(OrNull(_chineseLocale)); }

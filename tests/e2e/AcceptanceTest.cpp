@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BoardCells.h"
@@ -170,11 +173,64 @@ TEST_F(InlayRun, LevelTwoStartsWithTheFirstRowsOfItsLevelFile) {
   EXPECT_EQ(ReadBoard(dump).occupied, CellsOf(expected));
 }
 
+// --- Ending on a signal -------------------------------------------------------------------
+
+// Frames enough for a run that only a signal ends.
+constexpr int kEndlessFrames = 2'000'000'000;
+
+// The integer `key` of the preference file in `folder`, once the file is there.
+std::optional<int> StoredInt(const TempDir& folder, const std::string& key) {
+  std::ifstream in(folder.File("prefs.json"));
+  if (!in) return std::nullopt;
+  const json prefs = json::parse(in, nullptr, false);
+  if (!prefs.is_object() || !prefs.contains(key) || !prefs.at(key).is_number_integer()) return std::nullopt;
+  return prefs.at(key).get<int>();
+}
+
+class EndedBySignal : public InlayRun, public ::testing::WithParamInterface<int> {};
+
+// The daily reward is saved at the tap, while the game still runs; the signal then ends the
+// run cleanly, and the next start has the stars.
+TEST_P(EndedBySignal, ADailyRewardClaimedBeforeItIsThereAtTheNextStart) {
+  const json menu = DumpAfterFrames(kSettleFrames);
+  ReplayWriter replay;
+  replay.Wait(kSettleFrames);
+  replay.Click(FindControl(menu, "MainUI", "ButtonDailyReward").Centre());
+  const TempDir folder;
+  RunningChild game(kInlay,
+                    {"--headless", "--data-dir", folder.path(), "--replay", folder.Write("input.replay", replay.text()),
+                     "--frames", std::to_string(kEndlessFrames)},
+                    folder.path());
+  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+  while (StoredInt(folder, "LevelStar") != 104 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(StoredInt(folder, "LevelStar"), 104) << "the reward was not saved while the game ran";
+
+  game.Signal(GetParam());
+  const ChildResult ended = game.Finish(kRunLimit);
+  ASSERT_EQ(ended.exitCode, 0) << Describe(ended);
+
+  const ChildResult next = RunHeadless(folder, {"--frames", std::to_string(kSettleFrames), "--dump-state", folder.File("next.json")});
+  ASSERT_EQ(next.exitCode, 0) << Describe(next);
+  const json dump = json::parse(folder.Read("next.json"));
+  EXPECT_EQ(dump.at("stars"), 104);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
 // --- Dragging a block out of the list at level 2 -----------------------------------------
 
 // Level 2 after the menu's Play button; `replay_` holds the input so far and goes on from there.
 class LevelTwoInPlay : public InlayRun {
  protected:
+  // Plays with `pointer` from the start: the menu's Play button too.
+  void PlayWith(Pointer pointer) {
+    replay_ = ReplayWriter(pointer);
+    LevelTwoInPlay::SetUp();
+  }
+
   void SetUp() override {
     InlayRun::SetUp();
     if (IsSkipped()) return;
@@ -208,14 +264,23 @@ class LevelTwoInPlay : public InlayRun {
   std::vector<BoardBlock> startBlocks_;
 };
 
-// The quarter decides on which side of the slot an even-sized block extends, so both are tried.
-class DropOnFreeSlots : public LevelTwoInPlay, public ::testing::WithParamInterface<int> {};
+struct DropCase {
+  int quarter;
+  Pointer pointer;
+};
+
+// The quarter decides on which side of the slot an even-sized block extends, so both are tried;
+// a finger on the desktop drops as the mouse does.
+class DropOnFreeSlots : public LevelTwoInPlay, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  void SetUp() override { PlayWith(GetParam().pointer); }
+};
 
 TEST_P(DropOnFreeSlots, StoresTheBlockAndTakesItsButtonOut) {
   const json first = ListButtons(inPlay_).at(0);
   const int id = first.at("id");
   const BoardPicture board = ReadBoard(inPlay_);
-  const std::optional<Drop> drop = PlanDropOnFreeSlots(board, SizeOf(first), GetParam());
+  const std::optional<Drop> drop = PlanDropOnFreeSlots(board, SizeOf(first), GetParam().quarter);
   ASSERT_TRUE(drop) << "no free place on the board for " << SizeOf(first);
 
   replay_.Release(DragOnto(first, *drop));
@@ -237,8 +302,13 @@ TEST_P(DropOnFreeSlots, StoresTheBlockAndTakesItsButtonOut) {
   EXPECT_TRUE(after.at("hand").is_null()) << after.at("hand");
 }
 
-INSTANTIATE_TEST_SUITE_P(Quarters, DropOnFreeSlots, ::testing::Values(4, 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Quarter" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Quarters, DropOnFreeSlots,
+                         ::testing::Values(DropCase{4, Pointer::Mouse}, DropCase{1, Pointer::Mouse},
+                                           DropCase{4, Pointer::Finger}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) {
+                           return "Quarter" + std::to_string(info.param.quarter) +
+                                  (info.param.pointer == Pointer::Finger ? "ByFinger" : "");
+                         });
 
 TEST_F(LevelTwoInPlay, ADropAcrossTheRightEdgeGivesTheBlockBack) {
   const json& buttons = ListButtons(inPlay_);

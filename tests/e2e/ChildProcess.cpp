@@ -64,14 +64,14 @@ int WaitWithin(pid_t child, std::chrono::milliseconds limit, bool& timedOut) {
 
 }  // namespace
 
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& captureFolder, std::chrono::milliseconds limit) {
-  const std::string outputFile = (std::filesystem::path(captureFolder) / "child-stdout.txt").string();
-  const std::string errorFile = (std::filesystem::path(captureFolder) / "child-stderr.txt").string();
+RunningChild::RunningChild(const std::string& program, const std::vector<std::string>& arguments,
+                           std::string captureFolder)
+    : outputFile_((std::filesystem::path(captureFolder) / "child-stdout.txt").string()),
+      errorFile_((std::filesystem::path(captureFolder) / "child-stderr.txt").string()) {
   SpawnActions actions;
   actions.Open(STDIN_FILENO, "/dev/null", O_RDONLY);
-  actions.Open(STDOUT_FILENO, outputFile, O_WRONLY | O_CREAT | O_TRUNC);
-  actions.Open(STDERR_FILENO, errorFile, O_WRONLY | O_CREAT | O_TRUNC);
+  actions.Open(STDOUT_FILENO, outputFile_, O_WRONLY | O_CREAT | O_TRUNC);
+  actions.Open(STDERR_FILENO, errorFile_, O_WRONLY | O_CREAT | O_TRUNC);
 
   std::vector<std::string> words{program};  // posix_spawn takes non-const strings
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -82,13 +82,34 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   pid_t child = 0;
   const int error = posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
   if (error != 0) throw std::system_error(error, std::generic_category(), "cannot start " + program);
+  pid_ = child;
+}
 
+RunningChild::~RunningChild() {
+  if (pid_ < 0) return;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+void RunningChild::Signal(int signal) const {
+  if (pid_ >= 0) kill(pid_, signal);
+}
+
+ChildResult RunningChild::Finish(std::chrono::milliseconds limit) {
   ChildResult result;
-  const int status = WaitWithin(child, limit, result.timedOut);
+  const int status = WaitWithin(pid_, limit, result.timedOut);
+  pid_ = -1;
   if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  result.output = ReadWhole(outputFile);
-  result.errors = ReadWhole(errorFile);
+  result.output = ReadWhole(outputFile_);
+  result.errors = ReadWhole(errorFile_);
   return result;
+}
+
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& captureFolder, std::chrono::milliseconds limit) {
+  return RunningChild(program, arguments, captureFolder).Finish(limit);
 }
 
 }  // namespace acceptance

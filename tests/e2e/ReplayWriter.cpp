@@ -4,6 +4,22 @@
 
 namespace acceptance {
 
+void ReplayWriter::Move(ScreenPoint to) {
+  if (pointer_ == Pointer::Mouse) Event("move", to);
+  else if (pressed_) Event("touch move", to);
+  else Wait(1);
+}
+
+void ReplayWriter::Press(ScreenPoint at) {
+  pressed_ = true;
+  Event(pointer_ == Pointer::Mouse ? "down 0" : "touch begin", at);
+}
+
+void ReplayWriter::Release(ScreenPoint at) {
+  pressed_ = false;
+  Event(pointer_ == Pointer::Mouse ? "up 0" : "touch end", at);
+}
+
 void ReplayWriter::Click(ScreenPoint at) {
   Move(at);
   Press(at);

@@ -1,5 +1,6 @@
 // Writes a replay for the runner's --replay, one event a line as "FRAME EVENT ARGS", with the
-// primary mouse button. Each event falls one frame after the one before unless Wait says more.
+// primary mouse button or the first finger. Each event falls one frame after the one before
+// unless Wait says more.
 #pragma once
 
 #include <string>
@@ -9,12 +10,17 @@
 
 namespace acceptance {
 
+enum class Pointer { Mouse, Finger };
+
 class ReplayWriter {
  public:
+  explicit ReplayWriter(Pointer pointer = Pointer::Mouse) : pointer_(pointer) {}
+
   void Wait(int frames) { frame_ += frames; }
-  void Move(ScreenPoint to) { Event("move", to); }
-  void Press(ScreenPoint at) { Event("down 0", at); }
-  void Release(ScreenPoint at) { Event("up 0", at); }
+  // A finger that is not down has nowhere to move: its frame passes without an event.
+  void Move(ScreenPoint to);
+  void Press(ScreenPoint at);
+  void Release(ScreenPoint at);
   void Click(ScreenPoint at);
   // Moves to `from`, presses there and moves to `to` in `steps` even steps, `framesPerStep`
   // apart. The button stays down.
@@ -27,6 +33,8 @@ class ReplayWriter {
  private:
   void Event(std::string_view event, ScreenPoint at);
 
+  Pointer pointer_;
+  bool pressed_ = false;
   int frame_ = 0;  // of the last event or wait; the first event is on frame 1
   std::string text_;
 };

@@ -1,8 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 #include "engine/sdl/AppRunner.h"
@@ -98,5 +102,60 @@ TEST_F(AppRunnerTest, OutputsThatCannotBeMadeFailTheRun) {
   EXPECT_EQ(Run({"--frames", "2", "--dump-state", dir.File("no/such/folder/s.json")}), 1);
   testing::internal::GetCapturedStderr();
 }
+
+// --- ending: asked to end in any way, the run saves what the game stored and exits cleanly
+
+// Stores a preference without saving it on its third frame, then asks the run to end.
+class EndOnThirdFrame : public engine::Cloneable<EndOnThirdFrame> {
+ public:
+  std::function<void()> end;
+  int frames = 0;
+
+  void Update() override {
+    if (++frames != 3) return;
+    engine::PlayerPrefs::SetInt("Answer", 42);
+    end();
+  }
+};
+
+struct EndingCase {
+  const char* name;
+  bool window;
+  std::function<void()> end;
+};
+
+void PushSdlEvent(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  SDL_PushEvent(&e);
+}
+
+class EndingTest : public ::testing::TestWithParam<EndingCase> {
+ protected:
+  EndingTest() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); }
+  testsupport::TempDir dir;
+};
+
+TEST_P(EndingTest, SavesAndExitsCleanly) {
+  const engine::sdl::GameDescription game{{}, [](engine::Scene& scene, const engine::sdl::GameFlags&) {
+    auto* ender = scene.CreateRoot("Ender")->AddComponent<EndOnThirdFrame>();
+    ender->end = GetParam().end;
+    engine::StateDump::Register("frames", [ender = engine::Ref<EndOnThirdFrame>(ender)] { return ender->frames; });
+  }};
+  std::vector<std::string> args = {"--data-dir", dir.path(), "--dump-state", dir.File("state.json"), "--frames", "600"};
+  if (!GetParam().window) args.push_back("--headless");
+  ASSERT_EQ(RunApplication(args, game), 0);
+  EXPECT_LE(nlohmann::json::parse(dir.Read("state.json"))["frames"], 4) << "the run ends at once";
+  EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json"))["Answer"], 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingTest,
+    ::testing::Values(EndingCase{"TerminateSignal", false, [] { std::raise(SIGTERM); }},
+                      EndingCase{"HangUpSignal", false, [] { std::raise(SIGHUP); }},
+                      EndingCase{"InterruptInAWindow", true, [] { std::raise(SIGINT); }},
+                      EndingCase{"WindowClosed", true, [] { PushSdlEvent(SDL_QUIT); }},
+                      EndingCase{"SystemEndsTheApp", true, [] { PushSdlEvent(SDL_APP_TERMINATING); }}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

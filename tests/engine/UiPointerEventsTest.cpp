@@ -237,6 +237,8 @@ TEST_F(PointerEventsTest, TouchEntersOnTouchDownAndExitsAfterRelease) {
   rt.Touch(TouchPhase::Ended, UiScene::Centre(*b));
   rt.Step();
   EXPECT_EQ(Take(), (Events{"A.Exit", "B.Enter", "A.BeginDrag", "A.Drag", "A.Up", "B.Drop", "A.EndDrag", "B.Exit"}));
+  rt.Step();
+  EXPECT_EQ(Take(), Events{}) << "where the finger lifted stays unhovered";
 }
 
 TEST_F(PointerEventsTest, OnlyTheFirstFingerIsThePointerAndATapMayFitInOneFrame) {

@@ -182,20 +182,19 @@ TEST_F(GameFlowTest, AMissingScreenTemplateIsLoggedAndOpensNothing) {
   EXPECT_TRUE(scene.log.ContainsAt(engine::LogLevel::Error, "UI/FaceUI"));
 }
 
-TEST_F(GameFlowTest, Background7IsStoredAndShownOnTheMenuAndBehindTheBoard) {
+TEST_F(GameFlowTest, Background7IsSavedAndShownOnTheMenuAndBehindTheBoard) {
   game.ChangeGameBg(7);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("GameBg"), 7);
+  EXPECT_EQ(SavedPrefs(scene).value("GameBg", -1), 7);
   ASSERT_TRUE(game._ImageGameBg->sprite());
   EXPECT_EQ(game._ImageGameBg->sprite()->name, "Image/bg/bg7");
   EXPECT_EQ(game._MainUI->_ImageBg->sprite(), game._ImageGameBg->sprite());
 }
 
-TEST_F(GameFlowTest, AddingStarsStoresAndShowsThemWithoutSaving) {
+TEST_F(GameFlowTest, AddedStarsAreSavedAndShownAtOnce) {
   game.AddStar(5);
   EXPECT_EQ(game._nLevelStar, 104);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelStar"), 104);
+  EXPECT_EQ(SavedPrefs(scene).value("LevelStar", -1), 104);
   EXPECT_EQ(game._StarInfoUI->_TextStarInfo->text(), "104");
-  EXPECT_FALSE(SavedPrefs(scene).contains("LevelStar"));
 }
 
 class NoStarsTest : public GameFlowTest {

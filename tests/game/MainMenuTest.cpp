@@ -50,7 +50,9 @@ class MainMenuTest : public ::testing::Test {
   }
 };
 
-TEST_F(MainMenuTest, FirstDailyRewardFliesTheStarThenAddsFiveAndASecondPressOnlyLogs) {
+// The reward is credited and saved at the tap, so closing the game during the flight loses
+// nothing; the flying star only shows it.
+TEST_F(MainMenuTest, FirstDailyRewardIsSavedAtTheTapThenFliesTheStarAndASecondPressOnlyLogs) {
   LiveGame live;
   MainUI& menu = Menu();
   const engine::Vector3 home = menu._ImgStar->transform().position();
@@ -58,18 +60,18 @@ TEST_F(MainMenuTest, FirstDailyRewardFliesTheStarThenAddsFiveAndASecondPressOnly
   EXPECT_FALSE(Shown(menu._ImgStar));
 
   live.Click(CanvasChild("MainUI/Right/ButtonDailyReward"));
-  EXPECT_EQ(engine::PlayerPrefs::GetString("DailyReward"), "20260105");
+  EXPECT_EQ(Saved(live, "DailyReward"), "20260105");
+  EXPECT_EQ(Saved(live, "LevelStar"), 104);
+  EXPECT_EQ(LiveGame::game()._nLevelStar, 104);
+  EXPECT_EQ(StarPanelText(), "104");
   EXPECT_TRUE(Shown(menu._ImageCollect));
   EXPECT_TRUE(Shown(menu._ImgStar));
-  live.runtime().Step(30);  // half a second: still in flight, nothing added yet
+  live.runtime().Step(30);  // half a second: still in flight
   EXPECT_TRUE(Shown(menu._ImgStar));
   EXPECT_NE(menu._ImgStar->transform().position(), home);
-  EXPECT_EQ(LiveGame::game()._nLevelStar, 99);
 
   live.runtime().Step(65);
-  EXPECT_EQ(LiveGame::game()._nLevelStar, 104);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelStar"), 104);
-  EXPECT_EQ(StarPanelText(), "104");
+  EXPECT_EQ(LiveGame::game()._nLevelStar, 104) << "the arrival adds nothing more";
   EXPECT_FALSE(Shown(menu._ImgStar));
   EXPECT_EQ(menu._ImgStar->transform().position(), home);
 

@@ -54,10 +54,12 @@ class HeadlessRuntime {
   void Touch(TouchPhase phase, Vector2 p, int finger = 0);
 
   // Whole gestures, each stepping frames: a click is press and release on two frames; a drag
-  // presses at `from`, moves in `steps` frames to `to` and releases there.
+  // presses at `from`, moves in `steps` frames to `to` and releases there. Tap and TouchDrag
+  // are the same with the first finger.
   void Click(Vector2 p, int button = 0);
   void Drag(Vector2 from, Vector2 to, int steps = 8);
   void Tap(Vector2 p);
+  void TouchDrag(Vector2 from, Vector2 to, int steps = 8);
 
  private:
   HeadlessPlatform platform_;

@@ -1,5 +1,10 @@
 // This frame's input as the game reads it: buttons that went down or up this frame, the
 // pointer in screen pixels (origin lower left), touches, wheel, keys and text.
+//
+// The first finger also drives the pointer and the primary button, as the mouse does: the one
+// that touches down while no other finger is down presses, moves and releases them, so code
+// that reads the pointer (a held block following it, a drop on release) works for touch too.
+// Further fingers only show among the touches.
 #pragma once
 
 #include <string>
@@ -39,10 +44,15 @@ struct InputFrame {
   std::vector<Touch> touches;
   std::vector<std::string> keysDown;
   std::string text;
+  int pointerFinger = -1;       // the finger driving the pointer, -1 while none does
+  bool pointerIsTouch = false;  // a finger moved the pointer last: nothing hovers once it lifts
 
   // Forgets what happened last frame; keeps the pointer, held buttons and live touches.
   void BeginFrame();
   void Apply(const InputEvent& e);
+
+ private:
+  void ApplyTouch(const InputEvent& e);
 };
 
 class Input {

@@ -14,10 +14,12 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 #include "engine/sdl/AutomationPlatform.h"
 #include "engine/sdl/OffscreenPlatform.h"
+#include "engine/sdl/QuitSignals.h"
 #include "engine/sdl/SdlMusic.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -38,6 +40,12 @@ std::vector<std::string> RecordingHeader(const RunOptions& options, Vector2 scre
   return {"Inlay input recording (inlay " INLAY_VERSION "), screen " + size,
           "Replay with: inlay --replay FILE --size " + size + (options.headless ? " --headless" : ""),
           "Lines: FRAME EVENT ARGS; positions in pixels from the lower left corner"};
+}
+
+// A quit signal counts as the application's own quit.
+bool QuitAsked() {
+  if (QuitSignals::Received()) Application::Quit();
+  return Application::QuitRequested();
 }
 
 }  // namespace
@@ -84,6 +92,7 @@ int AppRunner::Run() {
     return Fail(kRunFailed, std::string(e.what()) + (options_.headless ? "" : " (--headless runs without a window)"));
   }
   if (!options_.headless) Music::SetBackend(std::make_unique<SdlMusic>());
+  QuitSignals signals([&backend] { backend->Wake(); });
 
   std::unique_ptr<ReplayRecorder> recorder;
   if (!options_.record.empty()) {
@@ -103,6 +112,9 @@ int AppRunner::Run() {
   const bool paced = !options_.headless && (replay || recorder);
   const auto loopStart = std::chrono::steady_clock::now();
   bool succeeded = Loop(engine, platform, lastFrame, paced);
+  // Asked to end (the window closed, a signal, the game's own quit): nothing the player did may
+  // be lost, whatever the game has saved already.
+  if (QuitAsked()) PlayerPrefs::Save();
   if (std::getenv("INLAY_FRAME_STATS")) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     std::fprintf(stderr, "inlay: frames %d, drawn %d, seconds %.3f\n", platform.frame(), framesDrawn_, seconds);
@@ -127,7 +139,7 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
   const bool fixedStep = options_.headless || paced;
   const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFixedDelta));
   auto previous = Clock::now();
-  while (!Application::QuitRequested() && (lastFrame == 0 || platform.frame() < lastFrame)) {
+  while (!QuitAsked() && (lastFrame == 0 || platform.frame() < lastFrame)) {
     const auto start = Clock::now();
     if (platform.HasScreenshotAt(platform.frame() + 1)) Scene::MarkDirty();
     const float dt = fixedStep ? kFixedDelta : std::min(std::chrono::duration<float>(start - previous).count(), kMaxDelta);

@@ -64,6 +64,9 @@ void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      // A touch pad that moves the cursor reports its fingers too, in pad coordinates; the
+      // mouse events already carry that gesture.
+      if (SDL_GetTouchDeviceType(e.tfinger.touchId) == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
       const std::optional<int> finger = Finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (!finger) return;
       event.type = InputEvent::Type::Touch;

@@ -1,6 +1,8 @@
 // Turns SDL's input events into the engine's: positions in drawable pixels with the origin at
 // the lower left, mouse buttons 0 left, 1 right, 2 middle, fingers numbered from 0 in the order
-// they touch down (a finger's number is free again once it lifts).
+// they touch down (a finger's number is free again once it lifts). Touch screens and pads that
+// map onto the window arrive as fingers; the mouse copies SDL makes of them are dropped, and so
+// are the fingers of a pad that moves the cursor instead.
 #pragma once
 
 #include <SDL.h>

@@ -10,6 +10,7 @@
 #include "SdlSubsystem.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -63,6 +64,7 @@ struct SdlPlatform::State {
     renderer = std::make_unique<SdlRenderer>(target.get());
     SetIcon(window.get());
     SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
+    wakeEvent = SDL_RegisterEvents(1);
     UpdateGeometry();
   }
 
@@ -81,6 +83,7 @@ struct SdlPlatform::State {
   SdlInputTranslator input;
   bool vsync = false;
   Uint32 lastPresent = 0;
+  Uint32 wakeEvent = 0;  // pushed by Wake; carries nothing
 };
 
 SdlPlatform::SdlPlatform(const WindowOptions& options) {
@@ -97,7 +100,11 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
+      case SDL_APP_TERMINATING:
         Application::Quit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        PlayerPrefs::Save();
         break;
       case SDL_WINDOWEVENT:
         state_->UpdateGeometry();
@@ -136,6 +143,12 @@ void SdlPlatform::Present() {
 
 void SdlPlatform::WaitForInput(double maxSeconds) {
   SDL_WaitEventTimeout(nullptr, static_cast<int>(maxSeconds * 1000));
+}
+
+void SdlPlatform::Wake() {
+  SDL_Event wake{};
+  wake.type = state_->wakeEvent;
+  SDL_PushEvent(&wake);
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {

@@ -103,7 +103,9 @@ EventSystem::PointerInput EventSystem::ReadPointer() {
   for (const Touch& t : frame.touches) {
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) fingersSeen_.push_back(t.fingerId);
   }
-  if (touching || !frame.touches.empty()) return in;  // further fingers do not move the pointer
+  // Further fingers do not move the pointer, and the place a finger lifted is hovered by nothing
+  // until the mouse moves.
+  if (touching || !frame.touches.empty() || frame.pointerIsTouch) return in;
   in.present = true;
   in.position = frame.pointer;
   in.pressed = frame.down[0];

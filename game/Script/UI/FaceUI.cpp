@@ -92,8 +92,9 @@ void FaceUI::OnOpenButton() {
   _DicFaceOpen[_nCurrentBgIndex] = 1;
   engine::PlayerPrefs::SetInt(OpenKey(_nCurrentBgIndex), 1);
   _LstFaceCell.at(_nCurrentBgIndex)->_ImgLock->gameObject().SetActive(false);
-  gm.ChangeGameBg(_nCurrentBgIndex);
   gm._nLevelStar = rules::StarsAfter(gm._nLevelStar, -kUnlockPrice);
   engine::PlayerPrefs::SetInt("LevelStar", gm._nLevelStar);
+  // Choosing it saves the purchase with it: the unlock, the price and the choice in one file.
+  gm.ChangeGameBg(_nCurrentBgIndex);
   gm._StarInfoUI->SetStartInfo();
 }

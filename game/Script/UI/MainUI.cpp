@@ -128,6 +128,9 @@ void MainUI::OnDailyRewardButton() {
   }
   _strSaveCollect = DateStamp();
   engine::PlayerPrefs::SetString("DailyReward", _strSaveCollect);
+  // Credited and saved with the stamp at the tap; the flying star only shows it. A game closed
+  // during the flight keeps the stars.
+  RequireGameManager().AddStar(kDailyRewardStars);
   Show(_ImageCollect, true);
   Show(_ImgStar, true);
   const engine::GameObject& target = RequireNamed("Star");
@@ -139,7 +142,6 @@ void MainUI::OnDailyRewardButton() {
 void MainUI::OnStarArrived() {
   _ImgStar->transform().SetPosition(_VecStarPos);
   Show(_ImgStar, false);
-  RequireGameManager().AddStar(kDailyRewardStars);
 }
 
 void MainUI::OnQuitButton() {

@@ -38,4 +38,10 @@ void LiveGame::Drag(const engine::GameObject& from, engine::Vector2 to) {
   runtime_->Drag(CentreOf(from), to, kDragSteps);
 }
 
+void LiveGame::Tap(const engine::GameObject& target) { runtime_->Tap(CentreOf(target)); }
+
+void LiveGame::TouchDrag(const engine::GameObject& from, engine::Vector2 to) {
+  runtime_->TouchDrag(CentreOf(from), to, kDragSteps);
+}
+
 }  // namespace testsupport

@@ -39,6 +39,9 @@ class LiveGame {
   void Click(const engine::GameObject& target);
   // Press on the centre of `from`, move to `to` in a few frames and release there.
   void Drag(const engine::GameObject& from, engine::Vector2 to);
+  // The same two gestures with the first finger.
+  void Tap(const engine::GameObject& target);
+  void TouchDrag(const engine::GameObject& from, engine::Vector2 to);
 
  private:
   TempDir dataDir_;

@@ -1,6 +1,7 @@
 // Runs a game on the engine from its command line: sets the services up, opens a window or an
 // offscreen surface, installs the UI, builds the game's scene and runs the frame loop, with the
-// automation of --record, --replay, --screenshot and --dump-state.
+// automation of --record, --replay, --screenshot and --dump-state. A run asked to end (the window
+// closed, SIGTERM, SIGINT or SIGHUP, the game's own quit) saves the preferences before it returns.
 //
 // With INLAY_FRAME_STATS set in the environment, the frames run and drawn and the seconds the
 // frame loop took are printed to standard error at exit, for the benchmarks.

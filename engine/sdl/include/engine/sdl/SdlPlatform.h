@@ -1,6 +1,7 @@
 // The desktop platform: one resizable high-DPI window "Inlay" with an accelerated, vsynced
 // renderer (software when none can be had, or when asked), mouse, keyboard, text and touch
-// input. F11 toggles full screen; closing the window quits the application.
+// input. F11 toggles full screen; closing the window quits the application; going to the
+// background (on a phone) saves the preferences at once, as the system may end the game there.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@ class SdlPlatform final : public EventPlatform {
   void Present() override;
   // The event that ends the wait stays queued for the next poll.
   void WaitForInput(double maxSeconds) override;
+  void Wake() override;
   void SetFullscreen(bool fullscreen) override;
   bool IsFullscreen() const override;
   // SDL delivers typed text only while an input field has asked for it.
