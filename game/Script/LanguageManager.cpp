@@ -1,9 +1,14 @@
 #include "Script/LanguageManager.h"
 
+#include <string>
+#include <vector>
+
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/MainUI.h"
+#include "engine/Engine.h"
+#include "engine/LocaleMatch.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 
@@ -16,6 +21,16 @@ constexpr const char* kEnglishName = "English (en)";
 
 const engine::Locale* OrNull(const std::optional<engine::Locale>& locale) { return locale ? &*locale : nullptr; }
 
+// The position of the locale nearest to the languages the player set in the system; English
+// when none of them is offered.
+int32_t NearestToTheSystem() {
+  std::vector<std::string> preferred;
+  if (const engine::Engine* engine = engine::Engine::Current()) preferred = engine->platform().PreferredLanguages();
+  preferred.push_back("en");
+  const std::optional<size_t> nearest = engine::NearestLocale(engine::LocalizationSettings::AvailableLocales(), preferred);
+  return nearest ? static_cast<int32_t>(*nearest) : kStoredLanguage.defaultValue;
+}
+
 }  // namespace
 
 const std::array<LanguageManager::Handler, LanguageManager::kLanguageButtons> LanguageManager::kClickButtons = {
@@ -27,6 +42,14 @@ const std::array<LanguageManager::Handler, LanguageManager::kLanguageButtons> La
     &LanguageManager::ClickButton15,
 };
 
+void LanguageManager::Awake() {
+  // Before any screen fetches a text or draws, so the first frame is in the player's language.
+  StoredInt stored = kStoredLanguage;
+  stored.defaultValue = NearestToTheSystem();
+  _nLanguageIndex = stored.Read();
+  engine::LocalizationSettings::SelectLocaleAt(_nLanguageIndex);
+}
+
 void LanguageManager::Start() {
   m_InitializeOperation = engine::LocalizationSettings::InitializationOperation();
   if (m_InitializeOperation->IsDone()) {
@@ -37,8 +60,6 @@ void LanguageManager::Start() {
       if (self) self->InitializeCompleted(operation);
     });
   }
-  _nLanguageIndex = kStoredLanguage.Read();
-  engine::LocalizationSettings::SelectLocaleAt(_nLanguageIndex);
 }
 
 void LanguageManager::InitializeCompleted(engine::AsyncOperation&) {

@@ -1,5 +1,7 @@
 // Chooses the interface language among the localization service's locales and stores the
 // choice; the sixteen buttons of the menu's language panel call ClickButton0 … ClickButton15.
+// At start the stored choice is selected; without one (a first start, or a stored value that is
+// no position of the list, which is logged) the locale nearest to the system's languages is.
 #pragma once
 
 #include <array>
@@ -19,10 +21,11 @@ class LanguageManager : public engine::Cloneable<LanguageManager> {
   std::optional<engine::Locale> _englishLocale;
   int32_t _nLanguageIndex = 3;
 
+  void Awake() override;
   void Start() override;
   void InitializeCompleted(engine::AsyncOperation& obj);
 
-  // Selects position N, hides the language panel and stores N under "LanguageIndex".
+  // Selects position N, hides the language panel, stores N under "LanguageIndex" and saves.
   void ClickButton(int32_t n);
   void ClickButton0() { ClickButton(0); }
   void ClickButton1() { ClickButton(1); }

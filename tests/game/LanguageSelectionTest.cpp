@@ -1,8 +1,12 @@
-// Language selection: every run starts in the locale at position 1, the panel's buttons pick a
-// locale by position, and stored or remembered choices that cannot be used change nothing.
+// Language selection: the panel's buttons pick a locale by position and the choice is saved and
+// selected again before the next start's first frame; without a usable choice the system's
+// languages pick the nearest locale; remembered choices that cannot be used change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Script/GameManager.h"
 #include "Script/LanguageManager.h"
@@ -23,14 +27,57 @@ const engine::Locale& LocaleAt(int position) { return engine::LocalizationSettin
 const engine::Locale& Selected() { return *engine::LocalizationSettings::SelectedLocale(); }
 bool PanelShown() { return CanvasChild("MainUI/LanguagePanel").activeSelf(); }
 
-TEST(LanguageSelectionTest, EveryStartEndsInThePositionOneLocaleWhateverWasStored) {
-  for (const char* stored : {"{}", R"({"LanguageIndex": 7})", R"({"LanguageIndex": 0})", R"({"LanguageIndex": 99})"}) {
+std::string PlayCaption() { return CanvasChild("MainUI/ButtonPlay/Text").GetComponent<engine::Text>()->text(); }
+
+// A language picked on the panel is on disk at once; the next start has it selected, captions
+// included, by the end of its first frame, the first one drawn.
+TEST(LanguageSelectionTest, AChosenLanguageIsSavedAndShownFromTheNextStartsFirstFrame) {
+  std::string saved;
+  {
+    LiveGame live;
+    live.Click(CanvasChild("MainUI/Right/ButtonLocalization"));
+    live.Click(CanvasChild("MainUI/LanguagePanel/Buttons/ButtonLanguage9"));
+    saved = live.dataDir().Read("prefs.json");
+  }
+  EXPECT_EQ(nlohmann::json::parse(saved).value("LanguageIndex", -1), 9);
+
+  LiveGame restarted({1920, 1080}, saved, {}, {"de-DE"});
+  EXPECT_EQ(Selected(), LocaleAt(9)) << "the stored choice wins over the system's language";
+  EXPECT_EQ(Selected().code, "ru");
+  EXPECT_EQ(PlayCaption(), "Играть");
+  EXPECT_FALSE(PanelShown());
+}
+
+struct SystemCase {
+  std::vector<std::string> languages;
+  const char* code;
+};
+
+// With nothing stored, the first of the system's languages that a locale serves picks it.
+TEST(LanguageSelectionTest, AFirstStartSpeaksTheNearestOfTheSystemsLanguages) {
+  for (const SystemCase& c : {SystemCase{{"zh-TW"}, "zh-Hant"}, SystemCase{{"pt-BR"}, "pt"},
+                              SystemCase{{"sv-SE", "pl-PL"}, "pl"}, SystemCase{{"sv-SE"}, "en"}, SystemCase{{}, "en"}}) {
+    SCOPED_TRACE(c.code);
+    LiveGame live({1920, 1080}, {}, {}, c.languages);
+    EXPECT_EQ(Selected().code, c.code);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LanguageIndex")) << "only the player's own choice is stored";
+  }
+}
+
+// A stored value that is no position of the list falls back as a first start does, with one
+// warning naming the key.
+TEST(LanguageSelectionTest, AStoredValueThatIsNoPositionFallsBackToTheSystemsLanguage) {
+  for (const char* stored : {R"({"LanguageIndex": 16})", R"({"LanguageIndex": -1})", R"({"LanguageIndex": "ru"})"}) {
     SCOPED_TRACE(stored);
-    LiveGame live({1920, 1080}, stored);
-    EXPECT_EQ(Selected(), LocaleAt(1));
-    EXPECT_EQ(Selected().name, "English (en)");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("LanguageIndex"), 1);
-    EXPECT_FALSE(PanelShown());
+    LiveGame live({1920, 1080}, stored, {}, {"fr-CA"});
+    EXPECT_EQ(Selected().code, "fr");
+    const auto& lines = live.log().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& line) {
+                              return line.level == engine::LogLevel::Warning &&
+                                     line.message.find("\"LanguageIndex\"") != std::string::npos;
+                            }),
+              1);
   }
 }
 
@@ -72,7 +119,7 @@ TEST(LanguageSelectionTest, SwitchHandlersLeaveThePanelAndTheStoredChoice) {
   languages.SwitchEnglish1();
   EXPECT_EQ(Selected(), LocaleAt(1));
   EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("LanguageIndex"), 1);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LanguageIndex"));
 }
 
 // On its own (no menu to override it), the manager restores the stored position; one outside
@@ -103,14 +150,6 @@ TEST_F(LanguageManagerAlone, RestoresTheStoredPosition) {
   engine::PlayerPrefs::SetInt("LanguageIndex", 9);
   EXPECT_EQ(Start()._nLanguageIndex, 9);
   EXPECT_EQ(Selected(), LocaleAt(9));
-}
-
-TEST_F(LanguageManagerAlone, AStoredPositionOutsideTheListReadsAsTheDefaultWithAWarning) {
-  engine::PlayerPrefs::SetInt("LanguageIndex", 16);
-  Start();
-  ASSERT_NE(engine::LocalizationSettings::SelectedLocale(), nullptr);
-  EXPECT_EQ(*engine::LocalizationSettings::SelectedLocale(), LocaleAt(3));
-  EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "\"LanguageIndex\" holds 16"));
 }
 
 TEST_F(LanguageManagerAlone, RemembersChineseAndEnglishOnceTheServiceIsReady) {

@@ -18,7 +18,10 @@ class HeadlessPlatform : public Platform {
   Vector2 ScreenSize() const override { return screen_; }
   Renderer* renderer() override { return renderer_; }
 
+  std::vector<std::string> PreferredLanguages() const override { return languages_; }
+
   void SetScreenSize(Vector2 size) { screen_ = size; }
+  void SetPreferredLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   // Delivered at the next poll.
   void Queue(InputEvent event) { pending_.push_back(std::move(event)); }
@@ -27,6 +30,7 @@ class HeadlessPlatform : public Platform {
   Vector2 screen_;
   Renderer* renderer_ = nullptr;
   std::vector<InputEvent> pending_;
+  std::vector<std::string> languages_;  // none: the system is not asked
 };
 
 class HeadlessRuntime {

@@ -1,6 +1,10 @@
 // The seam between the engine and a backend (SDL desktop, headless): input in, frame timing,
-// the renderer, presenting and waiting. Nothing above it includes an SDL header.
+// the renderer, presenting and waiting, and what the system knows of the player (languages).
+// Nothing above it includes an SDL header.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/Math.h"
@@ -26,6 +30,9 @@ class Platform {
   // Full screen on the desktop (F11 toggles it too); backends without a window ignore it.
   virtual void SetFullscreen(bool fullscreen) {}
   virtual bool IsFullscreen() const { return false; }
+  // The languages the player set in the system (the desktop's locale settings, a browser's
+  // navigator.languages), most preferred first, as BCP 47 or POSIX tags; empty when unknown.
+  virtual std::vector<std::string> PreferredLanguages() const { return {}; }
 };
 
 }  // namespace engine

@@ -22,4 +22,5 @@ struct StoredInt {
 inline constexpr StoredInt kStoredLevel{"CurrentLevel", 1, 1, std::numeric_limits<int32_t>::max()};
 inline constexpr StoredInt kStoredBackground{"GameBg", 0, 0, 11};
 inline constexpr StoredInt kStoredSound{"SoundSetting", 1, 0, 1};
-inline constexpr StoredInt kStoredLanguage{"LanguageIndex", 3, 0, 15};
+// English. Read by the language manager with the system's nearest language as the default.
+inline constexpr StoredInt kStoredLanguage{"LanguageIndex", 1, 0, 15};

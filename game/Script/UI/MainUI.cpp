@@ -21,9 +21,6 @@
 
 namespace {
 
-// Every run begins in this position of the locale list (English).
-constexpr int32_t kStartLocaleIndex = 1;
-
 std::string ZeroPadded(int value, int width) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
@@ -59,9 +56,7 @@ void MainUI::InitItem() {
   _VecStarPos = _ImgStar->transform().position();
   Show(_ImgStar, false);
 
-  engine::LocalizationSettings::SelectLocaleAt(kStartLocaleIndex);
-  gm._MainUI->_ObjGameLanguage->SetActive(false);
-  engine::PlayerPrefs::SetInt("LanguageIndex", kStartLocaleIndex);
+  // The language is the language manager's: it has selected the stored or the system's one.
   _ObjGameLanguage->SetActive(false);
 
   Show(_ImageCollect, false);

@@ -15,8 +15,10 @@ constexpr int kDragSteps = 6;
 
 }  // namespace
 
-LiveGame::LiveGame(engine::Vector2 screenSize, std::string_view prefsJson, GameOptions options)
+LiveGame::LiveGame(engine::Vector2 screenSize, std::string_view prefsJson, GameOptions options,
+                   std::vector<std::string> systemLanguages)
     : services_(dataDir_, prefsJson), runtime_(std::make_unique<engine::HeadlessRuntime>(screenSize)) {
+  runtime_->platform().SetPreferredLanguages(std::move(systemLanguages));
   engine::Ui::Install(runtime_->engine());
   RegisterGameTemplates();
   runtime_->Load([&options](engine::Scene& scene) { BuildMainScene(scene, options); });

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Scene/MainScene.h"
 #include "engine/HeadlessRuntime.h"
@@ -23,9 +25,10 @@ namespace testsupport {
 class LiveGame {
  public:
   // `prefsJson` is the preference file to start from; empty for a first start. `options` are the
-  // command line's (--designer).
+  // command line's (--designer). `systemLanguages` are the languages the system says the player
+  // prefers.
   explicit LiveGame(engine::Vector2 screenSize = {1920, 1080}, std::string_view prefsJson = {},
-                    GameOptions options = {});
+                    GameOptions options = {}, std::vector<std::string> systemLanguages = {});
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 

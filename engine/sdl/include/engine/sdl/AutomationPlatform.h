@@ -30,6 +30,7 @@ class AutomationPlatform final : public Platform {
   void SetTextInputActive(bool active) override { backend_.SetTextInputActive(active); }
   void SetFullscreen(bool fullscreen) override { backend_.SetFullscreen(fullscreen); }
   bool IsFullscreen() const override { return backend_.IsFullscreen(); }
+  std::vector<std::string> PreferredLanguages() const override { return backend_.PreferredLanguages(); }
 
   // Frames begun so far; the frame running now.
   int frame() const { return frame_; }

@@ -15,6 +15,8 @@ class EventPlatform : public Platform {
   void PollInput(InputFrame& frame) final;
   // Ends a WaitForInput under way, or the next one. Safe to call from any thread.
   virtual void Wake() {}
+  // The desktop's languages, from SDL (the locale settings of the session).
+  std::vector<std::string> PreferredLanguages() const override;
 
  private:
   std::vector<InputEvent> events_;  // reused, so a quiet frame allocates nothing
