@@ -5,6 +5,7 @@
 #include "Scene/ItemButtonTemplate.h"
 #include "Scene/ItemListPanel.h"
 #include "Scene/MainMenuPanel.h"
+#include "Scene/SaveNoticePanel.h"
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
 #include "Scene/StarInfoPanel.h"
@@ -16,6 +17,7 @@
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/UI/ScreenCover.h"
 #include "Script/UI/MainUI.h"
+#include "Script/UI/SaveNoticeUI.h"
 #include "Script/UI/StarInfoUI.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
@@ -77,6 +79,7 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   // Built in every run: the board binds the panel's editor switch at its start-up.
   BuildDesignerPanel(designer, board, list, itemDatabase);
   designer.SetActive(options.designer);
+  gameManager._SaveNoticeUI = &BuildSaveNoticePanel(canvas);
   // The held block is drawn above everything else on the canvas.
   board.dragParent->SetAsLastSibling();
 

@@ -15,6 +15,7 @@
 #include "Script/UI/MainUI.h"
 #include "Script/UI/MsgBoxUI.h"
 #include "Script/UI/NextLevelUI.h"
+#include "Script/UI/SaveNoticeUI.h"
 #include "Script/UI/SettingUI.h"
 #include "Script/UI/StarInfoUI.h"
 #include "engine/Localization.h"
@@ -39,7 +40,7 @@ constexpr int32_t kMsgLevelDamaged = 4;
 constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 
 constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
-                                     "msgBoxType"};
+                                     "msgBoxType", "savesFailing"};
 
 InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
 
@@ -248,7 +249,9 @@ void GameManager::RegisterStateDump() {
     if (_GuideUI) shown.push_back("GuideUI");
     if (_FaceUI) shown.push_back("FaceUI");
     if (_SettingUI) shown.push_back("SettingUI");
+    if (_SaveNoticeUI && _SaveNoticeUI->Shown()) shown.push_back("SaveNoticeUI");
     return shown;
   });
   engine::StateDump::Register("msgBoxType", [this] { return _MsgBoxUI ? json(_MsgBoxUI->_nType) : json(nullptr); });
+  engine::StateDump::Register("savesFailing", [] { return json(engine::PlayerPrefs::LastSaveFailed()); });
 }

@@ -21,6 +21,7 @@ class GameToolUI;
 class StarInfoUI;
 class MsgBoxUI;
 class GuideUI;
+class SaveNoticeUI;
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
@@ -36,6 +37,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<StarInfoUI> _StarInfoUI;
   engine::Ref<MsgBoxUI> _MsgBoxUI;
   engine::Ref<GuideUI> _GuideUI;
+  engine::Ref<SaveNoticeUI> _SaveNoticeUI;  // scene; says when progress cannot be saved
   int32_t _nSoundSetting = 0;  // 1 music on, 0 off; written by the main menu
   engine::Ref<engine::AudioSource> _AudioSource;
   engine::Ref<engine::Image> _ImageGameBg;  // background behind the board
