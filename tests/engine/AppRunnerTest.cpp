@@ -103,6 +103,32 @@ TEST_F(AppRunnerTest, OutputsThatCannotBeMadeFailTheRun) {
   testing::internal::GetCapturedStderr();
 }
 
+// The frame a run ends after: the replay's last event or a later --frames; --frames alone; a
+// headless run's last screenshot, or its first frame. Read from the recording, which notes the
+// last frame.
+TEST_F(AppRunnerTest, TheRunEndsAfterTheFrameTheOptionsName) {
+  const std::string replay = dir.Write("ten.txt", "10 move 10 10\n");
+  struct Case {
+    std::vector<std::string> options;
+    int lastFrame;
+  };
+  const Case cases[] = {{{"--replay", replay}, 10},
+                        {{"--replay", replay, "--frames", "5"}, 10},
+                        {{"--replay", replay, "--frames", "14"}, 14},
+                        {{"--frames", "3"}, 3},
+                        {{"--screenshot", "7:" + dir.File("seven.png")}, 7},
+                        {{}, 1}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    const std::string recording = "rec" + std::to_string(runs) + ".txt";
+    args.insert(args.end(), {"--record", dir.File(recording)});
+    ASSERT_EQ(Run(args), 0);
+    const std::string text = dir.Read(recording);
+    const size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
+    EXPECT_EQ(std::stoi(text.substr(lastLine)), c.lastFrame) << testing::PrintToString(c.options);
+  }
+}
+
 // --- ending: asked to end in any way, the run saves what the game stored and exits cleanly
 
 // Stores a preference without saving it on its third frame, then asks the run to end.

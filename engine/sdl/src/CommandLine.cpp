@@ -17,7 +17,7 @@ std::string Help(const std::vector<GameFlag>& gameFlags) {
       "  --help                 show this help and exit\n"
       "  --version              show the version and exit\n"
       "  --headless             run without a window, drawing offscreen\n"
-      "  --frames N             stop after N frames\n"
+      "  --frames N             stop after N frames (a replay still plays to its last event)\n"
       "  --size WxH             screen size in pixels (default 1920x1080; a window opens at 1280x720)\n"
       "  --software             draw with the software renderer\n"
       "  --record FILE          write every frame's input to FILE\n"
