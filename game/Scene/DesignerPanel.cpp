@@ -12,6 +12,7 @@
 #include "Script/Misc/HoverEvents.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/TrashButtonScript.h"
+#include "Script/UI/LevelSaveReport.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
@@ -32,6 +33,8 @@ constexpr float kGap = 6;
 constexpr float kSectionGap = 12;
 constexpr float kInnerWidth = kWidth - 2 * kPadding;
 constexpr int kLevelNameDigits = 4;  // level numbers go up to 3000
+constexpr int kSaveReportRows = 2;
+constexpr float kSaveReportFontSize = 18;
 
 constexpr float kLowestLevel = 1, kHighestLevel = 100;
 constexpr float kLowestQuality = 0, kHighestQuality = 3;
@@ -46,6 +49,12 @@ class RowLayout {
     return {{0, 1}, {0, 1}, {0, 1}, {kPadding + column * (cell + kGap), -top_}, {width, kRowHeight}};
   }
   Placement Whole() const { return Cell(0, 1, 1); }
+  // The whole width over `count` rows from the current one.
+  Placement WholeRows(int count) const {
+    Placement placement = Whole();
+    placement.sizeDelta.y = count * kRowHeight + (count - 1) * kGap;
+    return placement;
+  }
   // The same rows inside a panel that starts at the current row.
   Placement PanelOverRow() const {
     return {{0, 1}, {0, 1}, {0, 1}, {kPadding / 2, -top_ + kGap / 2}, {kWidth - kPadding, kRowHeight + kGap}};
@@ -74,6 +83,15 @@ void AddLevelControls(engine::GameObject& panel, RowLayout& rows, InvenGridManag
   engine::Button& save = AddToolButton(panel, "ButtonSaveLevel", rows.Cell(1, 1, 2), "Save level");
   save.onClick.AddListener(Bound(engine::Ref<InvenGridManager>(&board), &InvenGridManager::SaveGridItem));
   rows.NextRow();
+
+  // What the last save did and what the checks found, over the two rows under the button.
+  engine::Text& note = AddToolLabel(panel, "TextSaveReport", rows.WholeRows(kSaveReportRows));
+  note.SetFontSize(kSaveReportFontSize);
+  note.SetAlignment(engine::TextAlignX::Left, engine::TextAlignY::Top);
+  note.SetWrap(true);
+  note.SetAutoShrink(true);
+  board.saveReport = note.gameObject().AddComponent<LevelSaveReport>();
+  for (int row = 0; row < kSaveReportRows; ++row) rows.NextRow();
 }
 
 void AddKindControls(engine::GameObject& panel, RowLayout& rows, CreateItemManager& creator) {

@@ -16,9 +16,12 @@
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
+#include "engine/Localization.h"
+#include "engine/StateDump.h"
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/InputField.h"
+#include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
 #include "support/game/GameDesignerScene.h"
 
@@ -34,6 +37,7 @@ constexpr int32_t kDomino = 3;   // 1 × 2
 constexpr int32_t kBook = 7;     // 2 × 3
 constexpr int32_t kWaffle = 8;   // 3 × 3
 constexpr int32_t kCoin = 12;    // 1 × 1
+constexpr int32_t kMirror = 16;  // 2 × 2, no piece of the item list
 // Level 2 starts with a 2 × 6 Rock at (6, 0), a 1 × 3 Brick at (0, 5) and a 1 × 1 Boulder at (0, 4).
 const IntVector2 kBrickSlot{0, 5};
 
@@ -87,6 +91,13 @@ bool Logged(const GameDesignerScene& s, std::string_view fragment) {
 size_t FilesIn(const std::string& folder) {
   if (!fs::is_directory(folder)) return 0;
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// What the designer reads under the save button; the state dump shows the same.
+std::string Report(const GameDesignerScene& s) {
+  const std::string shown = s.Widget<engine::Text>("TextSaveReport").text();
+  EXPECT_EQ(engine::StateDump::Build()["levelSave"], shown);
+  return shown;
 }
 
 void Name(GameDesignerScene& s, const std::string& name) {
@@ -292,6 +303,8 @@ TEST_P(BadLevelNameTest, WritesNothingAndLeavesBoardAndFieldAsTheyWere) {
   s.Click("ButtonSaveLevel");
 
   EXPECT_TRUE(Logged(s, GetParam().logged));
+  EXPECT_EQ(Report(s), std::string(GetParam().name).empty() ? "Level not saved: type its number first"
+                                                            : "Level not saved: the number must be from 1 to 3000");
   EXPECT_EQ(FilesIn(s.data.File("Resources")), 0u);
   EXPECT_FALSE(fs::exists(s.data.File("x.csv")));
   EXPECT_EQ(s.Widget<engine::InputField>("InputFieldSaveName").text(), GetParam().name);
@@ -343,6 +356,7 @@ TEST_P(UnwritableFolderTest, LogsTheFailureAndLeavesBoardAndFieldAlone) {
   s.Click("ButtonSaveLevel");
 
   EXPECT_TRUE(s.log.ContainsAt(engine::LogLevel::Error, "Level not saved"));
+  EXPECT_EQ(Report(s), "Level 9 not saved: the file could not be written");
   EXPECT_FALSE(fs::is_regular_file(s.data.File("Resources/9.csv")));
   for (const std::string& name : s.data.Entries("Resources")) EXPECT_EQ(name, "9.csv") << "left behind";
   EXPECT_EQ(s.Widget<engine::InputField>("InputFieldSaveName").text(), "9");
@@ -359,5 +373,90 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"TargetIsAFolder",
                        [](const testsupport::TempDir& data) { data.Write("Resources/9.csv/keep", "x"); }}),
     [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.label); });
+
+TEST(SaveLevel, AnEmptyBoardIsNotSavedSoNoLevelIsEmptiedUnderItsNumber) {
+  GameDesignerScene s;
+  EmptyBoardInEditor(s);
+  Name(s, "2");
+  s.Click("ButtonSaveLevel");
+  EXPECT_EQ(Report(s), "Level 2 not saved: the board is empty");
+  EXPECT_EQ(FilesIn(s.data.File("Resources")), 0u);
+  EXPECT_EQ(s.Widget<engine::InputField>("InputFieldSaveName").text(), "2");
+  EXPECT_FALSE(Logged(s, "保存数据"));
+}
+
+// A saved board, checked as inlay-levels checks a level: what it covers, the first rule of the
+// level form it breaks, or how many ways solve it.
+struct SavedBoardCase {
+  const char* label;
+  int32_t level;  // its eight pieces laid by Step before the changes
+  void (*change)(GameDesignerScene& s);
+  const char* saveAs;
+  const char* report;
+};
+
+class SavedBoardTest : public testing::TestWithParam<SavedBoardCase> {};
+
+TEST_P(SavedBoardTest, TheNoteSaysWhatWasSavedAndWhatTheChecksFound) {
+  const SavedBoardCase& c = GetParam();
+  DesignerSceneOptions options;
+  options.level = c.level;
+  GameDesignerScene s(options);
+  for (int step = 0; step < 8; ++step) s.Click("ButtonStep");
+  SwitchEditorOn(s);
+  if (c.change) c.change(s);
+  Name(s, c.saveAs);
+  s.Click("ButtonSaveLevel");
+  EXPECT_TRUE(fs::exists(s.data.File(std::string("Resources/") + c.saveAs + ".csv")));
+  EXPECT_EQ(Report(s), c.report);
+  EXPECT_TRUE(Logged(s, c.report));
+}
+
+// Level 2 solved: the Boulder 1 × 1 at (0, 4), the Domino 2 × 1 at (1, 4), the Chest 2 × 2 at (1, 5).
+void Remove(GameDesignerScene& s, IntVector2 slot) {
+  s.ClickSlot(slot, 4);
+  s.Click("ButtonTrash");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SavedBoardTest,
+    testing::Values(
+        SavedBoardCase{"OneBlock", 2,
+                       [](GameDesignerScene& s) {
+                         s.Click("ButtonClearBoard");
+                         Lay(s, kWaffle, {0, 0});
+                       },
+                       "41", "Saved level 41 — 55 slots are not covered: the level cannot be finished"},
+        SavedBoardCase{"OneSlotFree", 2, [](GameDesignerScene& s) { Remove(s, {0, 4}); }, "41",
+                       "Saved level 41 — 1 slot is not covered: the level cannot be finished"},
+        SavedBoardCase{"ManyWays", 2, nullptr, "41", "Saved level 41: covers the board, at least 1000 ways to solve"},
+        SavedBoardCase{"TwoWays", 30, nullptr, "41", "Saved level 41: covers the board, 2 ways to solve"},
+        SavedBoardCase{"OneWay", 40, nullptr, "41", "Saved level 41: covers the board, 1 way to solve"},
+        SavedBoardCase{"ExtraBlock", 2,
+                       [](GameDesignerScene& s) {
+                         Remove(s, {1, 4});
+                         Lay(s, kCoin, {1, 4});
+                         Lay(s, kCoin, {2, 4});
+                       },
+                       "41", "Saved level 41: covers the board, but it has 12 blocks where a level has 11"},
+        SavedBoardCase{"NotAPiece", 2,
+                       [](GameDesignerScene& s) {
+                         Remove(s, {1, 5});
+                         Lay(s, kMirror, {1, 5});
+                       },
+                       "41", "Saved level 41: covers the board, but the Mirror is not one of the 8 pieces"},
+        SavedBoardCase{"Tutorial", 2, nullptr, "1",
+                       "Saved level 1: covers the board, but level 1 needs the turned Shelf last, at slot (4, 5)"}),
+    [](const testing::TestParamInfo<SavedBoardCase>& info) { return std::string(info.param.label); });
+
+TEST(SaveLevel, TheNoteFollowsTheLanguage) {
+  GameDesignerScene s;
+  Name(s, "41");
+  s.Click("ButtonSaveLevel");
+  ASSERT_EQ(Report(s), "Saved level 41 — 48 slots are not covered: the level cannot be finished");
+  engine::LocalizationSettings::SelectLocaleAt(6);  // German
+  s.rt.Step();
+  EXPECT_EQ(Report(s), "Level 41 gespeichert — 48 Felder sind nicht bedeckt: Das Level kann nicht abgeschlossen werden");
+}
 
 }  // namespace

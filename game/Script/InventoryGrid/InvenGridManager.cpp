@@ -16,6 +16,7 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
+#include "Script/UI/LevelSaveReport.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -54,6 +55,7 @@ void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(listManager);
   m.Remap(selectedButton);
   m.Remap(itemEquipPool);
+  m.Remap(saveReport);
 }
 
 void InvenGridManager::SetStartGrid() {

@@ -21,6 +21,7 @@ namespace engine {
 class Toggle;
 }
 class ItemListManager;
+class LevelSaveReport;
 class ObjectPoolScript;
 class SlotScript;
 
@@ -42,6 +43,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   engine::Ref<ItemListManager> listManager;
   engine::Ref<engine::GameObject> selectedButton;
   engine::Ref<ObjectPoolScript> itemEquipPool;
+  engine::Ref<LevelSaveReport> saveReport;  // the designer's note on saves; none without the tools
   // The block last stored under each catalogue ID; never cleared, read by the level editor.
   std::map<int32_t, engine::Ref<engine::GameObject>> _DicSave;
   IntVector2 totalOffset;
