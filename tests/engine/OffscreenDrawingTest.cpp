@@ -16,7 +16,6 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
-constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1};
 
 GameObject* Place(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
   GameObject* object = parent->AddChild(name);

@@ -175,7 +175,7 @@ TEST_F(SceneModelTest, DestroyTakesEffectAtTheEndOfTheFrameAndReferencesThenGoMi
   rt.Step();
   EXPECT_FALSE(ref);
   EXPECT_FALSE(rec);
-  EXPECT_THROW(ref->name, MissingReference);
+  EXPECT_THROW((void)ref->name, MissingReference);
   EXPECT_EQ(Calls(".OnDestroy"), (std::vector<std::string>{"a.OnDestroy", "b.OnDestroy"}));
   EXPECT_TRUE(Calls(".Update").empty());
 }

@@ -41,10 +41,11 @@ const char* ScriptOf(std::string_view language) {
 }  // namespace
 
 const FontFace* FontLibrary::FaceFor(std::string_view language, bool bold) {
-  if (auto it = byLanguage_.find(std::tuple(language, bold)); it != byLanguage_.end()) return it->second;
+  auto& faces = byLanguage_[bold];
+  if (auto it = faces.find(language); it != faces.end()) return it->second;
   const FontFace* face = Match(language, bold, nullptr);
   if (!face) Log::Warning("No font found for language \"" + std::string(language) + "\"; its text is not drawn");
-  byLanguage_.emplace(std::tuple(std::string(language), bold), face);
+  faces.emplace(std::string(language), face);
   return face;
 }
 

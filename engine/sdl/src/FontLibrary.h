@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "LruCache.h"
 #include "SdlHandles.h"
@@ -63,7 +62,7 @@ class FontLibrary {
   };
 
   std::list<FontFace> faces_;  // stable addresses: the caches below point at them
-  std::map<std::tuple<std::string, bool>, const FontFace*, std::less<>> byLanguage_;
+  std::map<std::string, const FontFace*, std::less<>> byLanguage_[2];  // [bold], by language tag
   std::set<std::string, std::less<>> failedFiles_;
   LruCache<OpenKey, OpenKeyView, OpenKeyHash, FontPtr> open_;
 };
