@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets into build-fuzz/ (clang, whole tree instrumented) and runs each once over
 # its committed seed corpus in tests/fuzz/corpus/<reader>/. Any crash or sanitizer report fails.
+# Extra arguments go to CMake.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
@@ -9,7 +10,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 echo "== fuzz build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DINLAY_FUZZ=ON \
-  -DINLAY_BUILD_TESTS=OFF -DINLAY_BUILD_BENCH=OFF >/dev/null
+  -DINLAY_BUILD_TESTS=OFF -DINLAY_BUILD_BENCH=OFF "$@" >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

@@ -1,27 +1,68 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole suite: the tests, then the same tests
-# built with address, undefined-behaviour and leak sanitizers, then the browser build's tests.
+# Installs what is missing, builds, and runs the whole suite: the tests (gcc, warnings as errors),
+# the same tests built with address, undefined-behaviour and leak sanitizers, the fuzz corpora,
+# the save durability run, a clang build of everything with warnings as errors, the tests under
+# the thread sanitizer, the engine built and tested alone in a copy of the tree without the game
+# and the tools, and the browser build's tests. Each stage's time is printed at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
-"$root/scripts/install-deps.sh"
 
-echo "== build"
-"$root/scripts/build.sh" "$root/build"
-echo "== tests"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+timings=()
+stage() {
+  local name="$1" start
+  shift
+  echo "== $name"
+  start=$SECONDS
+  "$@"
+  timings+=("$(printf '%6d s  %s' $((SECONDS - start)) "$name")")
+}
+report() {
+  echo "== stage times"
+  printf '%s\n' "${timings[@]}"
+  printf '%6d s  total\n' "$SECONDS"
+}
+trap report EXIT
 
-echo "== sanitizer build"
-"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DINLAY_SANITIZE=ON -DINLAY_BUILD_BENCH=OFF
-echo "== tests under sanitizers"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+ctest_all() { ctest --test-dir "$1" --output-on-failure -j "$jobs"; }
 
-echo "== fuzz corpora replayed under the sanitizers"
-"$root/scripts/fuzz-replay.sh"
+# The engine alone: a copy of the tree without game/ and tools/ must configure, build and pass the
+# engine's own tests.
+engine_alone() {
+  local copy
+  copy="$(mktemp -d)"
+  tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./game --exclude=./tools -cf - . | tar -C "$copy" -xf -
+  cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINLAY_WERROR=ON | grep 'engine alone'
+  cmake --build "$copy/build" -j "$jobs"
+  ctest_all "$copy/build"
+  rm -rf "$copy"
+}
 
-echo "== durability: a thousand saves killed at random moments"
-INLAY_KILL_ROUNDS=1000 "$root/build/tests/inlay_engine_tests" --gtest_filter='PlayerPrefsDurability.*' --gtest_brief=1
+stage "install" "$root/scripts/install-deps.sh"
 
-echo "== browser build"
-"$root/scripts/web.sh" --test
+stage "build" "$root/scripts/build.sh" "$root/build" -DINLAY_WERROR=ON
+stage "tests" ctest_all "$root/build"
+
+stage "sanitizer build" "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DINLAY_SANITIZE=ON \
+  -DINLAY_BUILD_BENCH=OFF -DINLAY_WERROR=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+stage "tests under sanitizers" ctest_all "$root/build-asan"
+
+stage "fuzz corpora replayed under the sanitizers" "$root/scripts/fuzz-replay.sh" -DINLAY_WERROR=ON
+
+durability() {
+  INLAY_KILL_ROUNDS=1000 "$root/build/tests/inlay_engine_tests" --gtest_filter='PlayerPrefsDurability.*' --gtest_brief=1
+}
+stage "durability: a thousand saves killed at random moments" durability
+
+stage "clang build, warnings as errors" "$root/scripts/build.sh" "$root/build-clang" -DCMAKE_CXX_COMPILER=clang++ \
+  -DINLAY_WERROR=ON
+
+stage "thread sanitizer build" "$root/scripts/build.sh" "$root/build-tsan" -DINLAY_TSAN=ON -DINLAY_BUILD_BENCH=OFF \
+  -DINLAY_WERROR=ON
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+stage "tests under the thread sanitizer" ctest_all "$root/build-tsan"
+
+stage "engine alone, without game/ and tools/" engine_alone
+
+stage "browser build and its tests" "$root/scripts/web.sh" --test
