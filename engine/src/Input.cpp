@@ -94,5 +94,6 @@ bool Input::GetKeyDown(std::string_view name) {
   return std::find(g_frame.keysDown.begin(), g_frame.keysDown.end(), name) != g_frame.keysDown.end();
 }
 const std::string& Input::inputString() { return g_frame.text; }
+bool Input::pointerIsTouch() { return g_frame.pointerIsTouch; }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ inline constexpr int32_t kLastPieceKind = 10;
 inline constexpr int32_t kPieceCount = kLastPieceKind - kFirstPieceKind + 1;
 inline constexpr int32_t kBlockCount = kObstacleCount + kPieceCount;
 
+// A level gives at most this many tips, each laying one more piece of the solution.
+inline constexpr int32_t kMaxTips = 8;
+
 // Level 1 places every block but its last one; the tutorial has the player turn that piece
 // (kind 10, 3x4 in the catalogue) once and drop it on columns 4-7 of rows 5-7.
 inline constexpr int32_t kTutorialLevel = 1;

@@ -31,10 +31,23 @@ FaceCell& AddCellPattern(engine::GameObject& content) {
   auto& button = *choose.AddComponent<engine::Button>();
   button.targetGraphic = face._ImgBgCell;
 
+  // Locked: the lock over the dimmed picture and its price beneath.
   engine::GameObject& lock = AddFilledChild(cell, "ImageLock", kFrame);
   face._ImgLock = &AddImage(lock, "", kLockShade);
   face._ImgLock->raycastTarget = false;
-  AddPicture(lock, "Icon", "Image/ui/lock", Centered({84, 84}));
+  AddPicture(lock, "Icon", "Image/ui/lock", Centered({72, 72}, {0, 18}));
+  engine::GameObject& price = AddPlacedChild(lock, "Price", Pinned({0.5f, 0}, {120, 48}, {0, 8}));
+  AddImage(price, "Image/ui/panel").raycastTarget = false;
+  AddPicture(price, "Star", "Image/ui/star", Pinned({0, 0.5f}, {34, 34}, {12, 0}));
+  AddLabel(AddPlacedChild(price, "TextPrice", {{0, 0}, {1, 1}, {0, 0}, {50, 4}, {-62, -8}}), 32, engine::TextAlignX::Left)
+      .SetText(std::to_string(FaceUI::kUnlockPrice));
+
+  // Open: a badge that says whether the picture is the one in use.
+  engine::GameObject& badge = AddPlacedChild(cell, "Badge", Pinned({0, 0}, {200, 46}, {kFrame + 8, kFrame + 8}));
+  AddImage(badge, "Image/ui/panel").raycastTarget = false;
+  AddPicture(badge, "Check", "Image/ui/check", Pinned({0, 0.5f}, {30, 30}, {10, 0}));
+  face._TextState = &AddCaption(AddPlacedChild(badge, "TextState", {{0, 0}, {1, 1}, {0, 0}, {46, 4}, {-56, -8}}), "", 26,
+                                engine::TextAlignX::Left);
 
   // Shown by the gallery on the cell last chosen.
   engine::GameObject& chosen = AddFilledChild(cell, "ImageChosen", -10);

@@ -1,16 +1,69 @@
-// "UI/GameToolUI": a column at the left edge of the play area with the level display over the
-// tip, retry, background, sound, advert and menu buttons.
+// "UI/GameToolUI": a column at the left edge of the play area with the level and its reward
+// over the tip (with its price and the tips left), retry, backgrounds, music, get stars and
+// menu buttons.
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
 #include "Script/UI/GameToolUI.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/HorizontalLayoutGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace {
 
 constexpr engine::Vector2 kColumnSize{280, 1000};
-constexpr engine::Vector2 kButtonSize{248, 128};
+constexpr float kInnerWidth = 248;
+constexpr engine::Vector2 kButtonSize{kInnerWidth, 112};
+constexpr engine::Vector2 kTipButtonSize{kInnerWidth, 132};
+constexpr float kRewardStarSize = 44;
+constexpr float kTipInfoHeight = 40;
+
+// "Reward" over one star for each star the level still pays, outlines for those tips took.
+void AddReward(engine::GameObject& column, GameToolUI& tool) {
+  engine::GameObject& reward = *column.AddChild("Reward");
+  reward.transform().SetSizeDelta({kInnerWidth, 84});
+  AddCaption(AddPlacedChild(reward, "TextCaption", Pinned({0.5f, 1}, {kInnerWidth, 34})), "Reward", 26);
+  engine::GameObject& stars = AddPlacedChild(reward, "Stars", Pinned({0.5f, 0}, {kInnerWidth, kRewardStarSize}));
+  auto& row = *stars.AddComponent<engine::HorizontalLayoutGroup>();
+  row.childAlignment = engine::TextAnchor::MiddleCenter;
+  row.spacing = 8;
+  row.childForceExpandWidth = false;
+  row.childForceExpandHeight = false;
+  for (auto& star : tool._ImageRewardStars) {
+    engine::GameObject& object = *stars.AddChild("Star");
+    object.transform().SetSizeDelta({kRewardStarSize, kRewardStarSize});
+    star = &AddImage(object, "Image/ui/star");
+    star->preserveAspect = true;
+    star->raycastTarget = false;
+  }
+}
+
+// The tip button: its caption above a line with the price in stars and the tips left.
+engine::Button& AddTipButton(engine::GameObject& column, GameToolUI& tool) {
+  engine::Button& tip = AddButton(column, "ButtonTip", Centered(kTipButtonSize),
+                                  {.icon = "Image/ui/bulb", .captionKey = "Tip", .primary = true, .stacked = true});
+  engine::GameObject& object = tip.gameObject();
+  // The stacked icon and caption move up to leave the bottom line free.
+  for (const char* part : {"Icon", "Text"}) {
+    engine::RectTransform& rect = object.FindChild(part)->transform();
+    rect.SetAnchoredPosition(rect.anchoredPosition() + engine::Vector2{0, kTipInfoHeight / 2 - 4});
+  }
+  if (engine::GameObject* icon = object.FindChild("Icon")) icon->transform().SetSizeDelta({44, 44});
+
+  engine::GameObject& info = AddPlacedChild(object, "TipInfo", Pinned({0.5f, 0}, {kInnerWidth - 24, kTipInfoHeight}, {0, 8}));
+  AddPicture(info, "Star", "Image/ui/star", Pinned({0, 0.5f}, {32, 32}, {4, 0}));
+  tool._TextTipPrice = &AddText(AddPlacedChild(info, "TextPrice", Pinned({0, 0.5f}, {60, kTipInfoHeight}, {42, 0})), "", 28,
+                                engine::TextAlignX::Left);
+  tool._TextTipsLeft = &AddText(AddPlacedChild(info, "TextTipsLeft", Pinned({1, 0.5f}, {140, kTipInfoHeight}, {-4, 0})), "",
+                                26, engine::TextAlignX::Right);
+  for (engine::Text* label : {tool._TextTipPrice.Get(), tool._TextTipsLeft.Get()}) {
+    label->SetColor(ScreenStyle::kInkOnPrimary);
+    label->SetBold(true);
+  }
+  return tip;
+}
 
 }  // namespace
 
@@ -25,26 +78,27 @@ std::unique_ptr<engine::GameObject> BuildGameToolTemplate() {
   AddImage(*root, "Image/ui/panel");
   auto& tool = *root->AddComponent<GameToolUI>();
   auto& layout = *root->AddComponent<engine::VerticalLayoutGroup>();
-  layout.padding = {16, 16, 20, 20};
-  layout.spacing = 12;
+  layout.padding = {16, 16, 16, 16};
+  layout.spacing = 10;
   layout.childAlignment = engine::TextAnchor::UpperCenter;
   layout.childForceExpandWidth = false;
   layout.childForceExpandHeight = false;
 
   engine::GameObject& level = *root->AddChild("TextLevel");
-  level.transform().SetSizeDelta({kButtonSize.x, 90});
+  level.transform().SetSizeDelta({kInnerWidth, 76});
   tool._TextLevel = &AddLabel(level, 44);
   tool._TextLevel->SetBold(true);
+  AddReward(*root, tool);
 
-  const auto add = [&](const char* name, const char* icon, const char* key, bool primary) {
-    return &AddButton(*root, name, Centered(kButtonSize),
-                      {.icon = icon, .captionKey = key, .primary = primary, .stacked = true});
+  const auto add = [&](const char* name, const char* icon, const char* key) {
+    return &AddButton(*root, name, Centered(kButtonSize), {.icon = icon, .captionKey = key, .stacked = true});
   };
-  tool._BtnShowNext = add("ButtonTip", "Image/ui/bulb", "Tip", true);
-  tool._BtnRetry = add("ButtonRetry", "Image/ui/retry", "Retry", false);
-  tool._BtnFace = add("ButtonFace", "Image/ui/gallery", "Backgrounds", false);
-  tool._BtnSound = add("ButtonSound", "Image/ui/music", "Sound", false);
-  tool._BtnPlayAd = add("ButtonPlayAd", "Image/ui/film", "Get stars", false);
-  tool._BtnExit = add("ButtonExit", "Image/ui/home", "Menu", false);
+  tool._BtnShowNext = &AddTipButton(*root, tool);
+  tool._BtnRetry = add("ButtonRetry", "Image/ui/retry", "Retry");
+  tool._BtnFace = add("ButtonFace", "Image/ui/gallery", "Backgrounds");
+  tool._BtnSound = add("ButtonSound", "Image/setting/setting_icon_sound_on", "Music");
+  tool._ImageSound = tool._BtnSound->gameObject().FindChild("Icon")->GetComponent<engine::Image>();
+  tool._BtnPlayAd = add("ButtonGetStars", "Image/ui/star", "Get stars");
+  tool._BtnExit = add("ButtonExit", "Image/ui/home", "Menu");
   return root;
 }

@@ -24,8 +24,7 @@ void AddCentreCard(engine::GameObject& menu) {
   engine::Text& name = AddLabel(AddPlacedChild(centre, "TextName", Pinned({0.5f, 1}, {600, 80}, {0, -200})), 64);
   name.SetText("Inlay");
   name.SetBold(true);
-  AddCaption(AddPlacedChild(centre, "TextLevelCaption", Pinned({0.5f, 1}, {600, 50}, {0, -292})), "Level", 34);
-  AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {600, 84}, {0, -340})), 64).SetBold(true);
+  AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {660, 84}, {0, -310})), 56).SetBold(true);
   engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, 104}, {0, 40}));
   AddButton(stars, "ButtonAddStar", Centered({400, 104}), {.icon = "Image/ui/star", .captionKey = "Get stars"});
 }

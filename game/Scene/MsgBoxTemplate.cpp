@@ -1,5 +1,6 @@
-// "UI/MsgBoxUI": a card with the title, the body, the rules panel, the advert button and the
-// close button. The body shows by default; the box's type hides what it does not use.
+// "UI/MsgBoxUI": a card with the title, the body under it, the rules panel, the button that
+// leads to stars and the close button. The body shows by default; the box's type hides what it
+// does not use.
 #include <array>
 
 #include "Scene/ScreenParts.h"
@@ -36,7 +37,8 @@ std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate() {
   box._TextTitle->SetBold(true);
 
   const Placement middle{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * kInset, -320}};
-  engine::GameObject& body = AddPlacedChild(card, "TextContext", middle);
+  engine::GameObject& body =
+      AddPlacedChild(card, "TextContext", Pinned({0.5f, 1}, {kCardSize.x - 2 * kInset, 200}, {0, -150}));
   box._TextContext = &AddLabel(body, ScreenStyle::kBodySize + 4);
   box._TextContext->SetWrap(true);
 
@@ -49,10 +51,9 @@ std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate() {
   for (const char* key : kRules) AddRule(info, key);
   box._ObjInfo = &info;
 
-  // The advert offer takes the middle of the box when it shows (stars used up), where the body
-  // and the rules go otherwise.
-  box._BtnAd = &AddButton(card, "ButtonAd", Centered({460, 200}, {0, 10}),
-                          {.icon = "Image/ui/film", .captionKey = "Get stars", .stacked = true});
+  // Under the body when the stars are used up; the rules take its place otherwise.
+  box._BtnAd = &AddButton(card, "ButtonAd", Pinned({0.5f, 0}, {460, ScreenStyle::kButtonHeight + 16}, {0, 168}),
+                          {.icon = "Image/ui/star", .captionKey = "Get stars"});
   box._BtnButtonClose = &AddButton(card, "ButtonClose", Pinned({0.5f, 0}, {340, ScreenStyle::kButtonHeight}, {0, 40}),
                                    {.captionKey = "Close", .primary = true});
   return root;

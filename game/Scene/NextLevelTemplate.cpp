@@ -1,6 +1,6 @@
 // "UI/NextLevelUI": a card under a large star badge with the heading, the finished level's
-// title, a row of three star outlines that the reward's stars fill from the left, and the
-// Replay and Next Level buttons.
+// title, a row of three star outlines that the reward's stars fill from the left, the reward in
+// words, and the Replay and Next Level buttons.
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
 #include "Script/UI/NextLevelUI.h"
@@ -58,6 +58,7 @@ std::unique_ptr<engine::GameObject> BuildNextLevelTemplate() {
     SizeForRow(outline.gameObject());
   }
   AddStarRowLayout(AddPlacedChild(*root, "StarInfo", row));
+  AddLabel(AddPlacedChild(*root, "TextReward", Centered({contentWidth, 56}, {0, cardTop - 432})), 36).SetBold(true);
 
   engine::GameObject& bottom =
       AddPlacedChild(*root, "Bottom", Centered({contentWidth, 120}, {0, cardTop - kCardSize.y + 44 + 60}));

@@ -9,4 +9,6 @@ void RegisterScreenTemplates() {
   engine::Resources::RegisterTemplate("UI/FaceUI", BuildFaceTemplate);
   engine::Resources::RegisterTemplate("UI/SettingUI", BuildSettingTemplate);
   engine::Resources::RegisterTemplate("UI/NextLevelUI", BuildNextLevelTemplate);
+  engine::Resources::RegisterTemplate("UI/GetStarsUI", BuildGetStarsTemplate);
+  engine::Resources::RegisterTemplate("UI/GameCompleteUI", BuildGameCompleteTemplate);
 }

@@ -14,3 +14,5 @@ std::unique_ptr<engine::GameObject> BuildGameToolTemplate();
 std::unique_ptr<engine::GameObject> BuildFaceTemplate();
 std::unique_ptr<engine::GameObject> BuildSettingTemplate();
 std::unique_ptr<engine::GameObject> BuildNextLevelTemplate();
+std::unique_ptr<engine::GameObject> BuildGetStarsTemplate();
+std::unique_ptr<engine::GameObject> BuildGameCompleteTemplate();

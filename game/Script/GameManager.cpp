@@ -11,6 +11,8 @@
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/FaceUI.h"
 #include "Script/UI/GameToolUI.h"
+#include "Script/UI/GameCompleteUI.h"
+#include "Script/UI/GetStarsUI.h"
 #include "Script/UI/GuideUI.h"
 #include "Script/UI/MainUI.h"
 #include "Script/UI/MsgBoxUI.h"
@@ -32,10 +34,8 @@ GameManager* GameManager::ins = nullptr;
 namespace {
 
 constexpr int32_t kLevelReward = 3;
-constexpr int32_t kTipPrice = 1;
 constexpr int32_t kMsgStarsUsedUp = 0;
 constexpr int32_t kMsgAllLevelsDone = 2;
-constexpr int32_t kMsgMoreLevelsComing = 3;
 constexpr int32_t kMsgLevelDamaged = 4;
 constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 
@@ -100,6 +100,10 @@ void GameManager::OpenSettingUI() { OpenScreen(_SettingUI, "UI/SettingUI"); }
 void GameManager::CloseSettingUI() { CloseScreen(_SettingUI); }
 void GameManager::OpenNextLevelUI() { OpenScreen(_NextLevelUI, "UI/NextLevelUI"); }
 void GameManager::CloseNextLevelUI() { CloseScreen(_NextLevelUI); }
+void GameManager::OpenGetStarsUI() { OpenScreen(_GetStarsUI, "UI/GetStarsUI"); }
+void GameManager::CloseGetStarsUI() { CloseScreen(_GetStarsUI); }
+void GameManager::OpenGameCompleteUI() { OpenScreen(_GameCompleteUI, "UI/GameCompleteUI"); }
+void GameManager::CloseGameCompleteUI() { CloseScreen(_GameCompleteUI); }
 
 // --- game flow
 
@@ -151,15 +155,20 @@ void GameManager::ExitGameToMainUI() {
 }
 
 void GameManager::NextLevel() {
-  if (_nCurrentLevel >= kLastLevel) {
-    OpenMsgBoxUI(kMsgMoreLevelsComing);
-    return;
-  }
   _nLevelStar = rules::StarsAfter(_nLevelStar, _nTip);
   engine::Log::Info("_nTip = " + std::to_string(_nTip) + "_nLevelStar = " + std::to_string(_nLevelStar));
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
   _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
   CloseNextLevelUI();
+  if (_nCurrentLevel >= kLastLevel) {
+    // The last level's reward is earned like any other; the level is laid out afresh behind
+    // the end screen, so a later Play starts it again.
+    OpenGameCompleteUI();
+    ReplayLevel();
+    engine::PlayerPrefs::Save();
+    _nTip = kLevelReward;
+    return;
+  }
   // The advance and the reward stand even when the next level's file is refused.
   Board().NextLevel();
   engine::PlayerPrefs::Save();
@@ -250,6 +259,8 @@ void GameManager::RegisterStateDump() {
     if (_FaceUI) shown.push_back("FaceUI");
     if (_SettingUI) shown.push_back("SettingUI");
     if (_SaveNoticeUI && _SaveNoticeUI->Shown()) shown.push_back("SaveNoticeUI");
+    if (_GetStarsUI) shown.push_back("GetStarsUI");
+    if (_GameCompleteUI) shown.push_back("GameCompleteUI");
     return shown;
   });
   engine::StateDump::Register("msgBoxType", [this] { return _MsgBoxUI ? json(_MsgBoxUI->_nType) : json(nullptr); });

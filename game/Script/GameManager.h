@@ -22,11 +22,14 @@ class StarInfoUI;
 class MsgBoxUI;
 class GuideUI;
 class SaveNoticeUI;
+class GetStarsUI;
+class GameCompleteUI;
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
   static constexpr int32_t kLastLevel = 40;      // Next Level stops here with "more levels coming"
   static constexpr int32_t kLevelLimit = 3000;   // play is allowed below this level
+  static constexpr int32_t kTipPrice = 1;        // stars a tip costs
 
   engine::Ref<engine::GameObject> _Canvas;  // UI root, parent of every screen opened here
   engine::Ref<SettingUI> _SettingUI;
@@ -38,6 +41,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<MsgBoxUI> _MsgBoxUI;
   engine::Ref<GuideUI> _GuideUI;
   engine::Ref<SaveNoticeUI> _SaveNoticeUI;  // scene; says when progress cannot be saved
+  engine::Ref<GetStarsUI> _GetStarsUI;
+  engine::Ref<GameCompleteUI> _GameCompleteUI;
   int32_t _nSoundSetting = 0;  // 1 music on, 0 off; written by the main menu
   engine::Ref<engine::AudioSource> _AudioSource;
   engine::Ref<engine::Image> _ImageGameBg;  // background behind the board
@@ -64,6 +69,12 @@ class GameManager : public engine::Cloneable<GameManager> {
   void CloseSettingUI();
   void OpenNextLevelUI();
   void CloseNextLevelUI();
+  // How stars are earned, with the daily reward to collect.
+  void OpenGetStarsUI();
+  void CloseGetStarsUI();
+  // The end of the last level: congratulations and the way back to the menu.
+  void OpenGameCompleteUI();
+  void CloseGameCompleteUI();
 
   // --- game flow
   void PlayGame();

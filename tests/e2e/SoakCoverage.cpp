@@ -18,8 +18,8 @@ void NoteScreen(std::set<std::string>& seen, const engine::Ref<Screen>& field, c
 }  // namespace
 
 const std::set<std::string>& SoakCoverage::AllScreens() {
-  static const std::set<std::string> all = {"MainUI",   "GameToolUI", "NextLevelUI", "MsgBoxUI",
-                                            "GuideUI",  "FaceUI",     "SettingUI",   kLanguagePanel};
+  static const std::set<std::string> all = {"MainUI", "GameToolUI", "NextLevelUI", "MsgBoxUI",  "GuideUI",
+                                            "FaceUI", "SettingUI",  "GetStarsUI",  kLanguagePanel};
   return all;
 }
 
@@ -39,6 +39,7 @@ void SoakCoverage::NoteFrame() {
   NoteScreen(screens_, game->_GuideUI, "GuideUI");
   NoteScreen(screens_, game->_FaceUI, "FaceUI");
   NoteScreen(screens_, game->_SettingUI, "SettingUI");
+  NoteScreen(screens_, game->_GetStarsUI, "GetStarsUI");
 }
 
 void SoakCoverage::NoteLog(const engine::LogCapture& log, size_t& seen) {

@@ -10,7 +10,7 @@
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
-#include "Script/UI/MsgBoxUI.h"
+#include "Script/UI/GameCompleteUI.h"
 #include "Script/UI/NextLevelUI.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,7 +24,6 @@ using testsupport::LiveGame;
 constexpr int32_t kLastLevel = 40;
 constexpr int32_t kFirstStars = 99;
 constexpr int32_t kLevelReward = 3;
-constexpr int32_t kMoreLevelsComing = 3;
 
 bool LoggedErrors(const LiveGame& live, std::string* first) {
   for (const engine::LogLine& line : live.log().Lines()) {
@@ -48,7 +47,7 @@ nlohmann::json SavedPrefs(const LiveGame& live) { return nlohmann::json::parse(l
 
 }  // namespace
 
-TEST(WholeGame, FortyLevelsFromTheMenuToMoreLevelsComing) {
+TEST(WholeGame, FortyLevelsFromTheMenuToTheEndScreen) {
   LiveGame live;
   GamePlayer player(live);
   GameManager& game = LiveGame::game();
@@ -74,15 +73,15 @@ TEST(WholeGame, FortyLevelsFromTheMenuToMoreLevelsComing) {
     live.runtime().Step();
   }
 
-  // Every level but the last paid its reward; Next Level after the last one only says so.
-  EXPECT_EQ(game._nLevelStar, kFirstStars + kLevelReward * (kLastLevel - 1));
+  // Every level from the second paid its reward, the last one too; the end screen follows it.
+  constexpr int32_t kEarned = kFirstStars + kLevelReward * kLastLevel;
+  EXPECT_EQ(game._nLevelStar, kEarned);
   EXPECT_EQ(game._nCurrentLevel, kLastLevel);
-  ASSERT_TRUE(game._MsgBoxUI);
-  EXPECT_EQ(game._MsgBoxUI->_nType, kMoreLevelsComing);
-  EXPECT_TRUE(game._NextLevelUI) << "the level complete screen stays under the message";
+  EXPECT_TRUE(game._GameCompleteUI);
+  EXPECT_FALSE(game._NextLevelUI);
   const nlohmann::json saved = SavedPrefs(live);
   EXPECT_EQ(saved.value("CurrentLevel", 0), kLastLevel);
-  EXPECT_EQ(saved.value("LevelStar", 0), kFirstStars + kLevelReward * (kLastLevel - 1));
+  EXPECT_EQ(saved.value("LevelStar", 0), kEarned);
   std::string error;
   EXPECT_FALSE(LoggedErrors(live, &error)) << error;
 }

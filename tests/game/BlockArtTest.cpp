@@ -30,8 +30,17 @@ TEST(BlockArt, ATurnedBlockShowsItsPictureTurnedInTheListAndInHand) {
   const engine::GameObject& held = *ItemScript::selectedItem;
   EXPECT_EQ(held.GetComponent<engine::Image>()->quarterTurns(), 1);
   EXPECT_GT(held.transform().size().x, held.transform().size().y);
+  // A second turn stands the picture on its head in the upright rect: a turn, not a flip back.
   scene.rt.Click(scene.TapPoint(kBook));
-  EXPECT_EQ(book.iconImage->quarterTurns(), 0);
+  EXPECT_EQ(book.iconImage->quarterTurns(), 2);
+  EXPECT_EQ(book.iconImage->transform().size(), engine::Vector2(80, 120));
+
+  // A square block shows its turn too, though its size stays.
+  constexpr size_t kChest = 2;
+  ItemButtonScript& chest = scene.Button(kChest);
+  ASSERT_EQ(chest.item->Size, IntVector2(2, 2));
+  scene.rt.Click(scene.TapPoint(kChest));
+  EXPECT_EQ(chest.iconImage->quarterTurns(), 1);
 }
 
 TEST(BlockArt, ObstaclesAreTiledOneTileASlotAndPiecesTurnWithTheirLevelRow) {

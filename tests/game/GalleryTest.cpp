@@ -146,3 +146,35 @@ TEST_F(GalleryTest, ReopeningAfterAPurchaseShowsTheBoughtCellOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a cell says of its picture: its price while locked, else whether it is in use.
+std::string StateOf(const FaceCell& cell) {
+  if (cell._ImgLock->gameObject().activeSelf()) {
+    return "locked for " + cell._ImgLock->gameObject().FindChild("Price/TextPrice")->GetComponent<engine::Text>()->text();
+  }
+  return cell._TextState->text();
+}
+
+TEST_F(GalleryTest, EachCellSaysWhetherItsPictureIsLockedWithItsPriceOwnedOrInUse) {
+  LiveGame live({1920, 1080}, R"({"LevelStar": 20, "OpenFaceBg3": 1})");
+  FaceUI& gallery = OpenGallery(live);
+  const auto cells = Cells(gallery);
+  EXPECT_EQ(StateOf(*cells[0]), "In use");
+  EXPECT_EQ(StateOf(*cells[3]), "Owned");
+  EXPECT_EQ(StateOf(*cells[5]), "locked for 5");
+
+  Choose(live, gallery, 3);
+  live.runtime().Step();
+  EXPECT_EQ(StateOf(*cells[3]), "In use");
+  EXPECT_EQ(StateOf(*cells[0]), "Owned");
+
+  Choose(live, gallery, 5);
+  live.Click(gallery._BtnOpen->gameObject());
+  live.runtime().Step();
+  EXPECT_EQ(StateOf(*cells[5]), "In use");
+  EXPECT_EQ(StateOf(*cells[3]), "Owned");
+}
+
+}  // namespace

@@ -156,7 +156,7 @@ TEST_F(GameFlowTest, PlayHidesTheMenuShowsTheStarsAndOpensTheToolbar) {
   game.ExitGameToMainUI();
   EXPECT_TRUE(game._MainUI->gameObject().activeSelf());
   EXPECT_FALSE(game._GameToolUI);
-  EXPECT_EQ(game._MainUI->_TextLevel->text(), "2/3000");
+  EXPECT_EQ(game._MainUI->_TextLevel->text(), "Level 2 of 40");
 }
 
 TEST_F(GameFlowTest, OneMessageBoxAtATimeKeepingItsOwnType) {
@@ -219,16 +219,17 @@ class LastLevelTest : public GameFlowTest {
   LastLevelTest() : GameFlowTest({{"CurrentLevel", 40}}) {}
 };
 
-TEST_F(LastLevelTest, NextLevelAt40OpensBoxType3AndChangesNothing) {
+TEST_F(LastLevelTest, NextLevelAt40PaysTheRewardAndEndsTheGameOnTheSameLevel) {
   game.OpenNextLevelUI();
   game._nTip = 2;
   game.NextLevel();
-  ASSERT_TRUE(game._MsgBoxUI);
-  EXPECT_EQ(game._MsgBoxUI->_nType, 3);
+  EXPECT_TRUE(game._GameCompleteUI);
+  EXPECT_FALSE(game._NextLevelUI);
+  EXPECT_FALSE(game._MsgBoxUI);
   EXPECT_EQ(game._nCurrentLevel, 40);
-  EXPECT_EQ(game._nLevelStar, 99);
-  EXPECT_EQ(game._nTip, 2);
-  EXPECT_TRUE(game._NextLevelUI) << "the level complete screen stays open";
+  EXPECT_EQ(game._nLevelStar, 101);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelStar", 0), 101);
+  EXPECT_EQ(game._nTip, 3);
 }
 
 class LevelLimitTest : public GameFlowTest {

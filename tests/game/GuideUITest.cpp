@@ -188,6 +188,22 @@ TEST_F(Tutorial, TheLastStepStraightFromTheFirst) {
   EXPECT_EQ(LiveGame::game()._nCurrentLevel, 2);
 }
 
+// The hints name the press the player last made: "click" with the mouse, "tap" with a finger.
+TEST_F(Tutorial, HintsSayClickAfterTheMouseAndTapAfterAFinger) {
+  EXPECT_EQ(Guide()._TextTip1->text(), "Click the block to turn it");
+  const engine::Vector2 away{5, 5};
+  live.runtime().Touch(engine::TouchPhase::Began, away);
+  live.runtime().Step();
+  live.runtime().Touch(engine::TouchPhase::Ended, away);
+  live.runtime().Step();
+  EXPECT_EQ(Guide()._TextTip1->text(), "Tap the block to turn it");
+
+  Guide().GuideStep3();
+  EXPECT_EQ(Guide()._TextTip1->text(), "Tap Play to start the game");
+  live.runtime().Click(away);
+  EXPECT_EQ(Guide()._TextTip1->text(), "Click Play to start the game");
+}
+
 struct MissingCase {
   const char* name;
   const char* hidden;  // renamed away before the step that looks for it

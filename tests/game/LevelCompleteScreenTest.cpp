@@ -1,9 +1,12 @@
-// The level complete screen on the real template: one star per star of the level reward, the
-// finished level's title, and Next Level after the last level.
+// The level complete screen on the real template: one star per star of the level reward and the
+// reward in words, the finished level's title, and Next Level after the last level.
 #include <gtest/gtest.h>
 
 #include "Script/GameManager.h"
-#include "Script/UI/MsgBoxUI.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/UI/GameCompleteUI.h"
+#include "Script/UI/MainUI.h"
 #include "Script/UI/NextLevelUI.h"
 #include "engine/Ui/Text.h"
 #include "support/game/LiveGame.h"
@@ -31,18 +34,31 @@ TEST(LevelCompleteScreenTest, ShowsOneStarPerStarOfTheRewardUnderTheFinishedLeve
     for (int i = 0; i < reward; ++i) EXPECT_EQ(stars.GetChild(i)->name, "ImageStar(Clone)");
     EXPECT_TRUE(ChildAt(screen, "ImageStar").activeSelf());  // the pattern stays where it was
     EXPECT_EQ(ChildAt(screen, "TextTitle").GetComponent<engine::Text>()->text(), "Level 5");
+    EXPECT_EQ(ChildAt(screen, "TextReward").GetComponent<engine::Text>()->text(), "Reward +" + std::to_string(reward));
   }
 }
 
-TEST(LevelCompleteScreenTest, NextLevelAfterTheLastLevelOpensTheMoreLevelsBoxAndTheScreenStays) {
+// After the last level: congratulations with the stars the player has, and back to the menu,
+// where Play starts level 40 afresh.
+TEST(LevelCompleteScreenTest, NextLevelAfterTheLastLevelCongratulatesAndLeadsBackToTheMenu) {
   LiveGame live({1920, 1080}, R"({"CurrentLevel": 40})");
   NextLevelUI& screen = OpenScreen(live, 3);
   live.Click(ChildAt(screen, "Bottom/ButtonNextLevel"));
-  ASSERT_TRUE(LiveGame::game()._MsgBoxUI);
-  EXPECT_EQ(LiveGame::game()._MsgBoxUI->_nType, 3);
-  EXPECT_TRUE(LiveGame::game()._NextLevelUI);
-  EXPECT_EQ(LiveGame::game()._nCurrentLevel, 40);
-  EXPECT_EQ(LiveGame::game()._nLevelStar, 99);
+  live.runtime().Step();
+  GameManager& game = LiveGame::game();
+  ASSERT_TRUE(game._GameCompleteUI);
+  EXPECT_FALSE(game._NextLevelUI);
+  EXPECT_EQ(game._nLevelStar, 102);
+  const engine::GameObject& end = game._GameCompleteUI->gameObject();
+  EXPECT_EQ(end.FindChild("Card/TextBody")->GetComponent<engine::Text>()->text(), "You have finished all 40 levels.");
+  EXPECT_EQ(end.FindChild("Card/Stars/TextStars")->GetComponent<engine::Text>()->text(), "102");
+
+  live.Click(*end.FindChild("Card/ButtonMenu"));
+  EXPECT_FALSE(game._GameCompleteUI);
+  EXPECT_TRUE(game._MainUI->gameObject().activeSelf());
+  EXPECT_FALSE(game._GameToolUI);
+  EXPECT_EQ(game._nCurrentLevel, 40);
+  EXPECT_FALSE(ItemButtonScript::invenManager->CheckWin()) << "level 40 is laid out afresh";
 }
 
 TEST(LevelCompleteScreenTest, ReplayClosesTheScreenAndKeepsTheReward) {

@@ -129,22 +129,27 @@ TEST_F(MainMenuTest, AnImpossibleSoundSettingReadsAsMusicOnWithAWarning) {
   EXPECT_FALSE(engine::Music::Backend().IsPlaying());
 }
 
-TEST_F(MainMenuTest, LevelDisplayShowsTheLevelAgainstThreeThousandAndAfterReturning) {
+TEST_F(MainMenuTest, LevelDisplayCountsTheFortyLevelsAndFollowsTheReturn) {
   LiveGame live({1920, 1080}, R"({"CurrentLevel": 12})");
-  EXPECT_EQ(Menu()._TextLevel->text(), "12/3000");
+  EXPECT_EQ(Menu()._TextLevel->text(), "Level 12 of 40");
 
   live.Click(CanvasChild("MainUI/ButtonPlay"));
   EXPECT_FALSE(Menu().gameObject().activeSelf());
   LiveGame::game()._nCurrentLevel = 13;
   live.Click(LiveGame::game()._GameToolUI->_BtnExit->gameObject());
   EXPECT_TRUE(Menu().gameObject().activeSelf());
-  EXPECT_EQ(Menu()._TextLevel->text(), "13/3000");
+  EXPECT_EQ(Menu()._TextLevel->text(), "Level 13 of 40");
+
+  // A level made in the editor, past the forty, by its number alone.
+  LiveGame::game()._nCurrentLevel = 41;
+  Menu().SetShowLevel();
+  EXPECT_EQ(Menu()._TextLevel->text(), "Level 41");
 }
 
-TEST_F(MainMenuTest, AddStarButtonOnlyLogs) {
+TEST_F(MainMenuTest, GetStarsOpensHowStarsAreEarned) {
   LiveGame live;
   live.Click(CanvasChild("MainUI/Center/StarInfo/ButtonAddStar"));
-  EXPECT_EQ(live.log().Count("增加星星！！！！！！"), 1u);
+  EXPECT_TRUE(LiveGame::game()._GetStarsUI);
   EXPECT_EQ(LiveGame::game()._nLevelStar, 99);
 }
 

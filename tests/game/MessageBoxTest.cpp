@@ -1,12 +1,14 @@
-// The message box on the real template: what each type shows, one box at a time, and the
-// all-levels-done box taking the player back to the menu.
+// The message box on the real template: what each type shows in the player's language, one box
+// at a time, the all-levels-done box taking the player back to the menu, and the way to stars.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Script/GameManager.h"
+#include "Script/UI/GetStarsUI.h"
 #include "Script/UI/MainUI.h"
 #include "Script/UI/MsgBoxUI.h"
+#include "engine/Localization.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Text.h"
 #include "support/game/LiveGame.h"
@@ -20,6 +22,17 @@ namespace {
 MsgBoxUI& Box() { return *LiveGame::game()._MsgBoxUI; }
 bool Shown(const engine::GameObject& object) { return object.activeSelf(); }
 
+// Whether `text` holds a CJK ideograph (UTF-8 lead bytes of U+4E00 to U+9FFF).
+bool HasHan(const std::string& text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xE4 && lead <= 0xE9) return true;
+  }
+  return false;
+}
+
+constexpr int kRussian = 9;  // position among the available locales
+
 TEST(MessageBoxTest, EachTypeShowsItsTitleAndParts) {
   struct Case {
     int type;
@@ -29,10 +42,10 @@ TEST(MessageBoxTest, EachTypeShowsItsTitleAndParts) {
     bool advert;
   };
   const Case cases[] = {
-      {0, "Out of stars", "", false, true},
-      {1, "游戏消耗奖励规则", "", true, false},
-      {2, "感谢你玩我的游戏", "你已经完成所有关卡", false, false},
-      {3, "正式版推出更多关卡", "请期待正式版本", false, false},
+      {0, "Out of stars", "Finish levels and collect the daily reward to earn more stars.", false, true},
+      {1, "How stars work", "", true, false},
+      {2, "Thank you for playing!", "You have completed all levels.", false, false},
+      {3, "More levels in the full version", "Look forward to the full version!", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -46,6 +59,16 @@ TEST(MessageBoxTest, EachTypeShowsItsTitleAndParts) {
     }
     EXPECT_EQ(Shown(*Box()._ObjInfo), c.rules);
     EXPECT_EQ(Shown(Box()._BtnAd->gameObject()), c.advert);
+
+    // Every box speaks the player's language: no Chinese outside the Chinese locales.
+    LiveGame::game().CloseMsgBoxUI();
+    live.runtime().Step();
+    engine::LocalizationSettings::SelectLocaleAt(kRussian);
+    LiveGame::game().OpenMsgBoxUI(c.type);
+    live.runtime().Step();
+    EXPECT_FALSE(HasHan(Box()._TextTitle->text()));
+    EXPECT_FALSE(HasHan(Box()._TextContext->text()));
+    EXPECT_NE(Box()._TextTitle->text(), c.title);
   }
 }
 
@@ -56,7 +79,7 @@ TEST(MessageBoxTest, RulesFromTheInfoButtonStayWhileAnotherBoxIsAskedFor) {
   LiveGame::game().OpenMsgBoxUI(0);
   live.runtime().Step();
   EXPECT_EQ(Box()._nType, 1);
-  EXPECT_EQ(Box()._TextTitle->text(), "游戏消耗奖励规则");
+  EXPECT_EQ(Box()._TextTitle->text(), "How stars work");
   EXPECT_EQ(LiveGame::game()._Canvas->GetComponentsInChildren<MsgBoxUI>().size(), 1u);
 
   live.Click(Box()._BtnButtonClose->gameObject());
@@ -76,19 +99,20 @@ TEST(MessageBoxTest, ClosingTheAllLevelsDoneBoxReturnsToTheMenu) {
   live.runtime().Step();
   EXPECT_FALSE(LiveGame::game()._MsgBoxUI);
   EXPECT_TRUE(LiveGame::game()._MainUI->gameObject().activeSelf());
-  EXPECT_EQ(LiveGame::game()._MainUI->_TextLevel->text(), "3000/3000");
+  EXPECT_EQ(LiveGame::game()._MainUI->_TextLevel->text(), "Level 3000");
   EXPECT_FALSE(LiveGame::game()._GameToolUI);
   EXPECT_TRUE(LiveGame::game()._Canvas->GetComponentsInChildren<MsgBoxUI>().empty());
 }
 
-TEST(MessageBoxTest, AdvertButtonOnlyLogs) {
+TEST(MessageBoxTest, GetStarsLeavesTheBoxForHowStarsAreEarned) {
   LiveGame live;
   LiveGame::game().OpenMsgBoxUI(0);
   live.runtime().Step();
   live.Click(Box()._BtnAd->gameObject());
-  EXPECT_EQ(live.log().Count("增加星星 播发广告 ！！！"), 1u);
+  live.runtime().Step();
+  EXPECT_FALSE(LiveGame::game()._MsgBoxUI);
+  EXPECT_TRUE(LiveGame::game()._GetStarsUI);
   EXPECT_EQ(LiveGame::game()._nLevelStar, 99);
-  EXPECT_TRUE(LiveGame::game()._MsgBoxUI);
 }
 
 }  // namespace

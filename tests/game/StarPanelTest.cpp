@@ -14,12 +14,12 @@ using testsupport::LiveGame;
 
 namespace {
 
-TEST(StarPanelTest, ShowsTheBalanceAndItsAddStarButtonOnlyLogs) {
+TEST(StarPanelTest, ShowsTheBalanceAndItsPlusSaysHowStarsAreEarned) {
   LiveGame live({1920, 1080}, R"({"LevelStar": 42})");
   StarInfoUI& panel = *LiveGame::game()._StarInfoUI;
   EXPECT_EQ(panel._TextStarInfo->text(), "42");
   live.Click(CanvasChild("StarInfoUI/ButtonAddStar"));
-  EXPECT_EQ(live.log().Count("增加星星！！！！！！"), 1u);
+  EXPECT_TRUE(LiveGame::game()._GetStarsUI);
   EXPECT_EQ(LiveGame::game()._nLevelStar, 42);
 
   LiveGame::game()._nLevelStar = 17;

@@ -66,6 +66,9 @@ class Input {
   static const Touch& GetTouch(int index);  // throws std::out_of_range
   static bool GetKeyDown(std::string_view keyName);
   static const std::string& inputString();
+  // Whether a finger rather than the mouse moved the pointer last (texts then say "tap", not
+  // "click").
+  static bool pointerIsTouch();
 
   static InputFrame& Current();
 };

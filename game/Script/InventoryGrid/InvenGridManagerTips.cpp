@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kMaxTips = 8;
 // Auto steps lay rows up to this index of the level file.
 constexpr int32_t kLastStepIndex = 10;
 // The rows a tip adds come after the three a level starts with.
@@ -23,7 +23,7 @@ constexpr int32_t kFirstTipRow = 3;
 }  // namespace
 
 bool InvenGridManager::CanGiveTip() const {
-  if (_nCurrentTip >= kMaxTips) {
+  if (_nCurrentTip >= rules::kMaxTips) {
     engine::Log::Info("结束提示！！！");
     return false;
   }

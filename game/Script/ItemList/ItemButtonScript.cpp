@@ -88,6 +88,7 @@ void ItemButtonScript::RotateItem() {
     engine::Log::Info("RotateItem - " + gameObject().name);
   }
   IntVector2::Swap(item->Size);
+  item->quarterTurns = (item->quarterTurns + 1) % 4;
   SetColorAndSize();  // the picture turns with the block
 }
 

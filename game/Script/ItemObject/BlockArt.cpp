@@ -1,26 +1,12 @@
 #include "Script/ItemObject/BlockArt.h"
 
-#include "Script/CreateItem/LoadItemDatabase.h"
+#include "Rules/LevelRules.h"
 #include "Script/ItemObject/ItemScript.h"
-#include "engine/GameObject.h"
 #include "engine/Ui/Image.h"
 
 namespace BlockArt {
-namespace {
 
-constexpr int32_t kObstacleKinds = 3;
-
-}  // namespace
-
-bool IsObstacle(const ItemClass& record) { return record.GlobalID >= 0 && record.GlobalID < kObstacleKinds; }
-
-int QuarterTurns(const ItemClass& record) {
-  const engine::GameObject* holder = engine::GameObject::FindWithTag("ItemDatabase");
-  const auto* catalogue = holder ? holder->GetComponent<LoadItemDatabase>() : nullptr;
-  if (!catalogue || record.GlobalID < 0 || static_cast<size_t>(record.GlobalID) >= catalogue->dbList.size()) return 0;
-  const IntVector2 upright = catalogue->dbList[static_cast<size_t>(record.GlobalID)].Size;
-  return upright.x != upright.y && record.Size == IntVector2(upright.y, upright.x) ? 1 : 0;
-}
+bool IsObstacle(const ItemClass& record) { return rules::IsObstacleKind(record.GlobalID); }
 
 void Show(engine::Image& picture, const ItemClass& record, float unitsPerSlot) {
   picture.SetSprite(record.Icon);
@@ -33,7 +19,7 @@ void Show(engine::Image& picture, const ItemClass& record, float unitsPerSlot) {
     return;
   }
   picture.type = engine::ImageType::Simple;
-  picture.SetQuarterTurns(QuarterTurns(record));
+  picture.SetQuarterTurns(record.quarterTurns);
   if (const auto tint = ItemScript::CategoryTint(record.CategoryID)) picture.SetColor(*tint);
 }
 

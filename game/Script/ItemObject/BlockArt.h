@@ -13,9 +13,6 @@ namespace BlockArt {
 
 // Catalogue kinds 0 to 2 are the obstacles that levels lay down at any size.
 bool IsObstacle(const ItemClass& record);
-// 1 when the record lies turned from its kind's catalogue size (its art is drawn upright for
-// that size), else 0.
-int QuarterTurns(const ItemClass& record);
 // Puts the record's picture into `picture`, which is `unitsPerSlot` canvas units a slot.
 void Show(engine::Image& picture, const ItemClass& record, float unitsPerSlot);
 

@@ -29,10 +29,15 @@ void ItemClass::SetItemValues(ItemClass& item, int32_t ID, int32_t lvl, int32_t 
   item._nSaveX = saveX;
   item._nSaveY = saveY;
   Catalogue().PassItemData(item);
+  // A size other than the catalogue's is the kind turned a quarter.
+  item.quarterTurns = item.Size == IntVector2(SizeX, SizeY) ? 0 : 1;
   if (item.Size != IntVector2(SizeX, SizeY)) item.Size = IntVector2(SizeX, SizeY);
 }
 
-void ItemClass::SetItemValues(ItemClass& item) { Catalogue().PassItemData(item); }
+void ItemClass::SetItemValues(ItemClass& item) {
+  Catalogue().PassItemData(item);
+  item.quarterTurns = 0;
+}
 
 std::string ItemClass::GetQualityStr() const {
   switch (qualityInt) {

@@ -21,6 +21,7 @@ class ItemClass {
   int32_t Level = 0;
   int32_t qualityInt = 0;  // a QualityEnum value
   IntVector2 Size;         // current size in slots; a quarter turn swaps it
+  int32_t quarterTurns = 0;  // clockwise quarter turns from the kind's upright picture, 0 to 3
   engine::Sprite Icon;
   int32_t _nSaveX = 0;  // start slot in the solution, then where the block was last stored
   int32_t _nSaveY = 0;
@@ -34,7 +35,7 @@ class ItemClass {
   // included.
   static void SetItemValues(ItemClass& item, int32_t ID, int32_t lvl, int32_t quality, int32_t SizeX, int32_t SizeY,
                             int32_t _nSaveX, int32_t _nSaveY);
-  // The catalogue's fields, size included (undoing any rotation).
+  // The catalogue's fields, size included (undoing any turn).
   static void SetItemValues(ItemClass& item);
 
   // "Broken", "Normal", "Magic" or "Rare"; empty for any other value.

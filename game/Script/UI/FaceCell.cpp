@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
+#include "Script/UI/LocalizedCaption.h"
 #include "Script/UI/SpriteLookup.h"
 #include "engine/GameObject.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/Text.h"
 
 void FaceCell::Start() { InitItem(); }
 
@@ -14,6 +17,16 @@ void FaceCell::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(_BtnChangeGameBg);
   m.Remap(_ImgBgCell);
   m.Remap(_ImgLock);
+  m.Remap(_TextState);
+}
+
+void FaceCell::ShowState(bool inUse) {
+  const bool open = _nOpen == 1;
+  _ImgLock->gameObject().SetActive(!open);
+  engine::GameObject& badge = Require(_TextState->gameObject().parent(), "the gallery cell's badge");
+  badge.SetActive(open);
+  if (open) LocalizedCaption::Of(*_TextState).Show(inUse ? "In use" : "Owned");
+  if (engine::GameObject* check = badge.FindChild("Check")) check->SetActive(inUse);
 }
 
 void FaceCell::InitItem() {

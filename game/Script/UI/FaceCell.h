@@ -1,5 +1,5 @@
-// One cell of the background gallery: a thumbnail, a lock mark while the picture is locked, and
-// a button that reports the cell's index to the gallery.
+// One cell of the background gallery: a thumbnail, its state (locked with its price, owned, in
+// use), and a button that reports the cell's index to the gallery.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,15 @@
 namespace engine {
 class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 class FaceCell : public engine::Cloneable<FaceCell> {
  public:
   engine::Ref<engine::Button> _BtnChangeGameBg;
   engine::Ref<engine::Image> _ImgBgCell;
-  engine::Ref<engine::Image> _ImgLock;
+  engine::Ref<engine::Image> _ImgLock;   // the lock and the price, while the picture is locked
+  engine::Ref<engine::Text> _TextState;  // "In use" or "Owned" on an open picture
   ChangeBg _ChangeBg;
   int32_t _nIndex = 0;
   int32_t _nOpen = 0;  // 1 open, 0 locked
@@ -26,4 +28,6 @@ class FaceCell : public engine::Cloneable<FaceCell> {
   void RemapReferences(const engine::ReferenceMap& m) override;
 
   void InitItem();
+  // Shows the lock and price, or the badge of an open picture: in use or owned.
+  void ShowState(bool inUse);
 };

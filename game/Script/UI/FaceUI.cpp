@@ -51,6 +51,7 @@ void FaceUI::InitItem() {
     _LstFaceCell.emplace_back(cell);
   }
   _FaceCell->gameObject().SetActive(false);
+  ShowStates();
 
   _BtnClose = FindInChildren<engine::Button>(gameObject(), "ButtonClose");
   if (_BtnClose) _BtnClose->onClick.AddListener([] { RequireGameManager().CloseFaceUI(); });
@@ -62,6 +63,7 @@ void FaceUI::ChangeGameFaceBg(int32_t nIndex) {
   ShowChosen(nIndex);
   if (_DicFaceOpen.at(nIndex) != 0) {
     RequireGameManager().ChangeGameBg(nIndex);
+    ShowStates();
     _TextInfo->SetText(NewTableText("Already"));
     _BtnOpen->gameObject().SetActive(false);
   } else {
@@ -75,6 +77,11 @@ void FaceUI::ShowChosen(int32_t nIndex) const {
   for (const engine::Ref<FaceCell>& cell : _LstFaceCell) {
     if (engine::GameObject* frame = cell->gameObject().FindChild("ImageChosen")) frame->SetActive(cell->_nIndex == nIndex);
   }
+}
+
+void FaceUI::ShowStates() const {
+  const int32_t inUse = kStoredBackground.Read();
+  for (const engine::Ref<FaceCell>& cell : _LstFaceCell) cell->ShowState(cell->_nIndex == inUse);
 }
 
 void FaceUI::OnOpenButton() {
@@ -91,10 +98,11 @@ void FaceUI::OnOpenButton() {
   }
   _DicFaceOpen[_nCurrentBgIndex] = 1;
   engine::PlayerPrefs::SetInt(OpenKey(_nCurrentBgIndex), 1);
-  _LstFaceCell.at(_nCurrentBgIndex)->_ImgLock->gameObject().SetActive(false);
+  _LstFaceCell.at(_nCurrentBgIndex)->_nOpen = 1;
   gm._nLevelStar = rules::StarsAfter(gm._nLevelStar, -kUnlockPrice);
   engine::PlayerPrefs::SetInt("LevelStar", gm._nLevelStar);
   // Choosing it saves the purchase with it: the unlock, the price and the choice in one file.
   gm.ChangeGameBg(_nCurrentBgIndex);
+  ShowStates();
   gm._StarInfoUI->SetStartInfo();
 }

@@ -47,4 +47,6 @@ class FaceUI : public engine::Cloneable<FaceUI> {
   void OnOpenButton();
   // Frames the chosen cell, so the player sees which picture the info and open button are for.
   void ShowChosen(int32_t nIndex) const;
+  // Every cell's state: locked with its price, owned, or in use.
+  void ShowStates() const;
 };

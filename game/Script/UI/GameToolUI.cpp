@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/Require.h"
+#include "Script/UI/MainUI.h"
 #include "Script/UI/NewTable.h"
+#include "Script/UI/SpriteLookup.h"
 #include "engine/Log.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 
 void GameToolUI::OnEnable() { SetGameToolLevel(); }
@@ -17,6 +23,10 @@ void GameToolUI::Start() { InitItem(); }
 void GameToolUI::RemapReferences(const engine::ReferenceMap& m) {
   for (auto* button : {&_BtnShowNext, &_BtnRetry, &_BtnPlayAd, &_BtnExit, &_BtnSound, &_BtnFace}) m.Remap(*button);
   m.Remap(_TextLevel);
+  m.Remap(_TextTipPrice);
+  m.Remap(_TextTipsLeft);
+  m.Remap(_ImageSound);
+  for (auto& star : _ImageRewardStars) m.Remap(star);
 }
 
 void GameToolUI::SetGameToolLevel() {
@@ -25,20 +35,50 @@ void GameToolUI::SetGameToolLevel() {
 
 void GameToolUI::InitItem() {
   SetGameToolLevel();
+  _TextTipPrice->SetText(std::to_string(GameManager::kTipPrice));
   const engine::Ref<GameToolUI> self(this);
   _BtnShowNext->onClick.AddListener([self] { self->OnTipButton(); });
   _BtnRetry->onClick.AddListener([] {
     engine::Log::Info("_BtnRetry");
     RequireGameManager().ReplayLevel();
   });
-  _BtnPlayAd->onClick.AddListener([] { engine::Log::Info("_BtnPlayAd"); });
+  _BtnPlayAd->onClick.AddListener([] { RequireGameManager().OpenGetStarsUI(); });
   _BtnExit->onClick.AddListener([] { RequireGameManager().ExitGameToMainUI(); });
-  _BtnSound->onClick.AddListener([] { engine::Log::Info("_BtnSound"); });
-  _BtnFace->onClick.AddListener([] { engine::Log::Info("_BtnFace"); });
+  _BtnSound->onClick.AddListener([self] {
+    RequireGameManager()._MainUI->ToggleSound();
+    self->ShowState();
+  });
+  _BtnFace->onClick.AddListener([] { RequireGameManager().OpenFaceUI(); });
+  ShowState();
+}
+
+void GameToolUI::Update() { ShowState(); }
+
+void GameToolUI::ShowState() {
+  const GameManager& gm = RequireGameManager();
+  if (gm._nTip != shownReward_) {
+    shownReward_ = gm._nTip;
+    for (int i = 0; i < kRewardStars; ++i) {
+      SetSpriteOrLog(*_ImageRewardStars[static_cast<size_t>(i)], i < shownReward_ ? "Image/ui/star" : "Image/ui/star_empty");
+    }
+  }
+  const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+  const int32_t tipsLeft = board ? std::max(0, rules::kMaxTips - board->_nCurrentTip) : rules::kMaxTips;
+  if (tipsLeft != shownTipsLeft_) {
+    shownTipsLeft_ = tipsLeft;
+    _TextTipsLeft->SetText(NewTableFormat("Tips left", {std::to_string(tipsLeft)}));
+    // With none left the button says so instead of taking presses that do nothing.
+    _BtnShowNext->SetInteractable(tipsLeft > 0);
+  }
+  if (gm._nSoundSetting != shownSound_) {
+    shownSound_ = gm._nSoundSetting;
+    SetSpriteOrLog(*_ImageSound, shownSound_ == 0 ? "Image/setting/setting_icon_sound_off" : "Image/setting/setting_icon_sound_on");
+  }
 }
 
 // The reward goes down with each tip the player gets; a refused one costs nothing.
 void GameToolUI::OnTipButton() {
   GameManager& gm = RequireGameManager();
   if (gm.NextTip()) gm._nTip = std::max(0, gm._nTip - 1);
+  ShowState();
 }

@@ -1,27 +1,39 @@
-// The toolbar over the board while a level is played: level display, tip, retry and exit,
-// and three buttons that only log.
+// The toolbar over the board while a level is played: the level and the reward it will pay, the
+// tip with its price and the tips left, retry, backgrounds, music, how to get stars, and the
+// way back to the menu.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
 class GameToolUI : public engine::Cloneable<GameToolUI> {
  public:
+  static constexpr int kRewardStars = 3;
+
   engine::Ref<engine::Button> _BtnShowNext;
   engine::Ref<engine::Button> _BtnRetry;
-  engine::Ref<engine::Button> _BtnPlayAd;
+  engine::Ref<engine::Button> _BtnPlayAd;  // "Get stars"
   engine::Ref<engine::Button> _BtnExit;
   engine::Ref<engine::Button> _BtnSound;
   engine::Ref<engine::Button> _BtnFace;
   engine::Ref<engine::Text> _TextLevel;
+  engine::Ref<engine::Text> _TextTipPrice;
+  engine::Ref<engine::Text> _TextTipsLeft;
+  engine::Ref<engine::Image> _ImageSound;
+  std::array<engine::Ref<engine::Image>, kRewardStars> _ImageRewardStars;
 
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
   // "<localized Level> <level>".
@@ -30,4 +42,8 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
 
  private:
   void OnTipButton();
+  // Redraws what follows the game's state (reward, tips left, music) when it has changed.
+  void ShowState();
+
+  int32_t shownReward_ = -1, shownTipsLeft_ = -1, shownSound_ = -1;
 };

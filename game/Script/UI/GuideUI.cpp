@@ -9,6 +9,7 @@
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/NewTable.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -93,7 +94,7 @@ void GuideUI::GuideStep1() {
   engine::GameObject& hand = _ImageHand->gameObject();
   MoveUnder(_TextTip1->gameObject(), *button);
   MoveUnder(hand, *button);
-  _TextTip1->SetText(NewTableText("Click on the rotating block"));
+  ShowHint(&kTurnHint);
   _TextTip1->transform().SetLocalPosition(kTipBesideButtonStep1);
   hand.SetAsLastSibling();
   hand.transform().SetLocalPosition(kHandBelowButton);
@@ -120,6 +121,7 @@ void GuideUI::GuideStep2() {
     target.transform().SetAnchoredPosition(kTargetFromCornerSlot);
     target.transform().SetSizeDelta(kTargetSize);
   }
+  ShowHint(nullptr);
   _TextTip1->SetText(NewTableText("Drag the block to the highlighted area"));
   _TextTip1->transform().SetLocalPosition(kTipBesideButtonStep2);
   _ImageHand->gameObject().SetAsLastSibling();
@@ -149,7 +151,7 @@ void GuideUI::GuideStep3() {
   play.SetActive(true);
   MoveUnder(hand, play);
   hand.transform().SetLocalPosition(kHandBelowPlay);
-  _TextTip1->SetText(NewTableText("Click Play begin game"));
+  ShowHint(&kPlayHint);
   MoveUnder(tip, play);
   tip.transform().SetLocalPosition(kTipAbovePlay);
   _TextTip2->gameObject().SetActive(true);
@@ -157,6 +159,14 @@ void GuideUI::GuideStep3() {
 
 void GuideUI::Update() {
   if (_nCurrenGuideStep == kStepDrag) MoveHand();
+  if (pressHint_ && engine::Input::pointerIsTouch() != hintForTouch_) ShowHint(pressHint_);
+}
+
+void GuideUI::ShowHint(const PressHint* hint) {
+  pressHint_ = hint;
+  if (!hint) return;
+  hintForTouch_ = engine::Input::pointerIsTouch();
+  _TextTip1->SetText(NewTableText(hintForTouch_ ? hint->tapKey : hint->clickKey));
 }
 
 // The hand slides from the button to the highlight and starts again from the button in the

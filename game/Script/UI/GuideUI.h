@@ -55,10 +55,22 @@ class GuideUI : public engine::Cloneable<GuideUI> {
   };
   static const std::array<SlotField, 12> kSlotFields;
 
+  // A hint that names the press: "click" after mouse input, "tap" after a finger.
+  struct PressHint {
+    const char* clickKey;
+    const char* tapKey;
+  };
+  static constexpr PressHint kTurnHint{"Click on the rotating block", "Tap on the rotating block"};
+  static constexpr PressHint kPlayHint{"Click Play begin game", "Tap Play begin game"};
+
   void OnButtonPlay();
   void MoveHand();
+  void ShowHint(const PressHint* hint);
 
   // Where the slots were taken from, for putting them back should "InvenPanel" not be found:
   // left under this screen they would be destroyed with it.
   engine::Ref<engine::GameObject> slotsHome_;
+  // The hint on show, if it names the press, and whether it was worded for a finger.
+  const PressHint* pressHint_ = nullptr;
+  bool hintForTouch_ = false;
 };

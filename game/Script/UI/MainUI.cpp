@@ -7,6 +7,7 @@
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/ChildLookup.h"
+#include "Script/UI/NewTable.h"
 #include "Script/UI/SpriteLookup.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -44,9 +45,13 @@ void MainUI::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(_ObjGameLanguage);
 }
 
+// Counted against the levels a player can reach; the editor's higher limit is not theirs. A
+// level beyond them (made in the editor) is shown by its number alone.
 void MainUI::SetShowLevel() {
-  _TextLevel->SetText(std::to_string(RequireGameManager()._nCurrentLevel) + "/" +
-                      std::to_string(GameManager::kLevelLimit));
+  const int32_t level = RequireGameManager()._nCurrentLevel;
+  _TextLevel->SetText(level <= GameManager::kLastLevel
+                          ? NewTableFormat("Level N of M", {std::to_string(level), std::to_string(GameManager::kLastLevel)})
+                          : NewTableText("Level") + " " + std::to_string(level));
 }
 
 void MainUI::InitItem() {
@@ -87,8 +92,8 @@ void MainUI::InitItem() {
     if (field) field->onClick.AddListener(std::move(press));
   };
   bind(_BtnPlay, "ButtonPlay", [] { RequireGameManager().PlayGame(); });
-  bind(_ButtonSound, "Right/ButtonSound", [self] { self->OnSoundButton(); });
-  bind(_BtnAddStar, "Center/StarInfo/ButtonAddStar", [] { engine::Log::Info("增加星星！！！！！！"); });
+  bind(_ButtonSound, "Right/ButtonSound", [self] { self->ToggleSound(); });
+  bind(_BtnAddStar, "Center/StarInfo/ButtonAddStar", [] { RequireGameManager().OpenGetStarsUI(); });
   bind(_ButtonDailyReward, "Right/ButtonDailyReward", [self] { self->OnDailyRewardButton(); });
   bind(_ButtonQuit, "TopAd/ButtonQuit", [self] { self->OnQuitButton(); });
   bind(_ButtonLocalization, "Right/ButtonLocalization", [self] { self->OnLocalizationButton(); });
@@ -111,13 +116,17 @@ void MainUI::SetSound() {
   engine::Log::Info("GameManager.ins._nSoundSetting = " + std::to_string(gm._nSoundSetting));
 }
 
-void MainUI::OnSoundButton() {
+void MainUI::ToggleSound() {
   engine::PlayerPrefs::SetInt("SoundSetting", RequireGameManager()._nSoundSetting == 0 ? 1 : 0);
   SetSound();
 }
 
+bool MainUI::IsDailyRewardTaken() const {
+  return engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect;
+}
+
 void MainUI::OnDailyRewardButton() {
-  if (engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect) {
+  if (IsDailyRewardTaken()) {
     engine::Log::Info("Aready Add");
     return;
   }

@@ -46,15 +46,18 @@ class MainUI : public engine::Cloneable<MainUI> {
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
-  // "<level>/3000".
+  // "Level 4 of 40" in the player's language.
   void SetShowLevel();
   void InitItem();
   // Applies the stored "SoundSetting" to the music and the sound icon, then saves the store.
   void SetSound();
+  // Switches the music on or off, for every sound button of the game.
+  void ToggleSound();
+  // Whether today's daily reward is taken; taking it is the daily reward button's press.
+  bool IsDailyRewardTaken() const;
+  void OnDailyRewardButton();
 
  private:
-  void OnSoundButton();
-  void OnDailyRewardButton();
   void OnStarArrived();
   void OnQuitButton();
   void OnLocalizationButton();

@@ -5,18 +5,16 @@
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/NewTable.h"
-#include "engine/Log.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Text.h"
 
-namespace {
-
-constexpr const char* kChineseFont = "zh-cn";
-
-}  // namespace
-
 void MsgBoxUI::Start() {
-  _BtnAd->onClick.AddListener([] { engine::Log::Info("增加星星 播发广告 ！！！"); });
+  // Stars are earned, not bought: the button shows how, in the star panel's explanation.
+  _BtnAd->onClick.AddListener([] {
+    GameManager& gm = RequireGameManager();
+    gm.CloseMsgBoxUI();
+    gm.OpenGetStarsUI();
+  });
   const engine::Ref<MsgBoxUI> self(this);
   _BtnButtonClose->onClick.AddListener([self] { self->OnCloseButton(); });
   MsgBoxSetType();
@@ -33,28 +31,27 @@ void MsgBoxUI::RemapReferences(const engine::ReferenceMap& m) {
 void MsgBoxUI::MsgBoxSetType() {
   switch (_nType) {
     case 0:
+      // Says what is missing and how stars are earned; the button leads to them.
       _TextTitle->SetText(NewTableText("The stars have been"));
       _ObjInfo->SetActive(false);
       _BtnAd->gameObject().SetActive(true);
-      _TextContext->gameObject().SetActive(false);
+      _TextContext->SetText(NewTableText("Earn more stars"));
       break;
     case 1:
-      SetFixedTitle("游戏消耗奖励规则");
+      _TextTitle->SetText(NewTableText("Rules of costs and rewards"));
       _ObjInfo->SetActive(true);
       _BtnAd->gameObject().SetActive(false);
       _TextContext->gameObject().SetActive(false);
       break;
     case 2:
-      SetFixedTitle("感谢你玩我的游戏");
-      _TextContext->SetLanguage(kChineseFont);
-      _TextContext->SetText("你已经完成所有关卡");
+      _TextTitle->SetText(NewTableText("Thank you for playing"));
+      _TextContext->SetText(NewTableText("You have completed all levels"));
       _BtnAd->gameObject().SetActive(false);
       _ObjInfo->SetActive(false);
       break;
     case 3:
-      SetFixedTitle("正式版推出更多关卡");
-      _TextContext->SetLanguage(kChineseFont);
-      _TextContext->SetText("请期待正式版本");
+      _TextTitle->SetText(NewTableText("More levels in the full version"));
+      _TextContext->SetText(NewTableText("Look forward to the full version"));
       _BtnAd->gameObject().SetActive(false);
       _ObjInfo->SetActive(false);
       break;
@@ -68,11 +65,6 @@ void MsgBoxUI::MsgBoxSetType() {
     default:
       break;
   }
-}
-
-void MsgBoxUI::SetFixedTitle(const char* title) {
-  _TextTitle->SetLanguage(kChineseFont);
-  _TextTitle->SetText(title);
 }
 
 // The box stays readable until the end of the frame, so the type is still its own here.

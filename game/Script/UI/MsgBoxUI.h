@@ -1,6 +1,6 @@
 // The message box: stars used up (0), the rules (1), all levels done (2), more levels
 // coming (3) or the current level's file damaged (4). The type decides the title, the body and
-// which parts show.
+// which parts show; every text is in the player's language.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,4 @@ class MsgBoxUI : public engine::Cloneable<MsgBoxUI> {
 
  private:
   void OnCloseButton();
-  // The fixed titles and bodies are Chinese in every locale, so they are drawn with a Chinese font.
-  void SetFixedTitle(const char* title);
 };

@@ -21,6 +21,10 @@ void NextLevelUI::Start() {
 
   // A missing part of the template is logged above; the rest of the screen still works.
   if (_TextTitle) _TextTitle->SetText(NewTableText("Level") + " " + std::to_string(gm._nCurrentLevel));
+  // What Next Level adds to the balance.
+  if (const engine::Ref<engine::Text> reward = FindInChildren<engine::Text>(root, "TextReward")) {
+    reward->SetText(NewTableText("Reward") + " +" + std::to_string(gm._nTip));
+  }
   if (_ImageStar && _ObjStarInfo) {
     for (int i = 0; i < gm._nTip; ++i) {
       engine::GameObject* star = engine::Instantiate(_ImageStar->gameObject());

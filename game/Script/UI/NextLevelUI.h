@@ -1,5 +1,5 @@
 // The level complete screen: the finished level's title, one star per star of the level
-// reward, and the Next Level and Replay buttons.
+// reward and the reward in words, and the Next Level and Replay buttons.
 #pragma once
 
 #include "engine/Component.h"

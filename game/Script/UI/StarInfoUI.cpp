@@ -6,7 +6,6 @@
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Text.h"
 
@@ -14,7 +13,7 @@ void StarInfoUI::Start() {
   _TextStarInfo = FindInChildren<engine::Text>(gameObject(), "ImageBg/TextStarInfo");
   if (_TextStarInfo) SetStartInfo();
   _BtnAddStar = FindInChildren<engine::Button>(gameObject(), "ButtonAddStar");
-  if (_BtnAddStar) _BtnAddStar->onClick.AddListener([] { engine::Log::Info("增加星星！！！！！！"); });
+  if (_BtnAddStar) _BtnAddStar->onClick.AddListener([] { RequireGameManager().OpenGetStarsUI(); });
 }
 
 void StarInfoUI::RemapReferences(const engine::ReferenceMap& m) {

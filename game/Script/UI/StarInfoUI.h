@@ -1,4 +1,4 @@
-// The star panel: the star balance and an add-star button that only logs.
+// The star panel: the star balance and a "+" button that says how stars are earned.
 #pragma once
 
 #include "engine/Component.h"
