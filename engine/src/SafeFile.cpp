@@ -149,7 +149,8 @@ FileRead SafeFile::ReadPlain(const std::string& path, size_t maxBytes) {
   struct stat named {};
   const std::optional<FileIdentity> identity = IdentityOf(path, &named);
   if (!identity) {
-    result.outcome = errno == ENOENT ? FileRead::Outcome::Missing : FileRead::Outcome::Unreadable;
+    // No such name, or a file where its folder should be: either way nothing to read.
+    result.outcome = errno == ENOENT || errno == ENOTDIR ? FileRead::Outcome::Missing : FileRead::Outcome::Unreadable;
     result.problem = std::strerror(errno);
     return result;
   }

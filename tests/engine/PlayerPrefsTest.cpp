@@ -212,6 +212,7 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenIsLoggedAndValuesStayInMemory)
   PlayerPrefs::SetInt("CurrentLevel", 7);
 
   EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_EQ(log.Lines().size(), 1u) << "opening found nothing to warn about";
   EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "blocker/prefs"));
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 7);
 }
