@@ -25,9 +25,9 @@ std::unique_ptr<engine::GameObject> BuildGameCompleteTemplate() {
 
   engine::GameObject& stars = AddPlacedChild(card, "Stars", Pinned({0.5f, 1}, {kLineWidth, 110}, {0, -320}));
   AddCaption(AddPlacedChild(stars, "TextCaption", Pinned({0.5f, 1}, {kLineWidth, 44})), "Your stars", ScreenStyle::kBodySize);
-  AddPicture(stars, "Icon", "Image/ui/star", Pinned({0.5f, 0}, {60, 60}, {-60, 0}));
+  AddPicture(stars, "Icon", "Image/ui/star", Pinned({0.5f, 0}, {60, 60}, {-56, 2}));
   engine::Text& count =
-      AddLabel(AddPlacedChild(stars, "TextStars", Pinned({0.5f, 0}, {200, 64}, {50, 0})), 52, engine::TextAlignX::Left);
+      AddLabel(AddPlacedChild(stars, "TextStars", Pinned({0.5f, 0}, {200, 64}, {80, 0})), 52, engine::TextAlignX::Left);
   count.SetBold(true);
 
   AddButton(card, "ButtonMenu", Pinned({0.5f, 0}, {420, ScreenStyle::kButtonHeight + 8}, {0, 48}),

@@ -16,7 +16,7 @@ namespace {
 constexpr engine::Vector2 kColumnSize{280, 1000};
 constexpr float kInnerWidth = 248;
 constexpr engine::Vector2 kButtonSize{kInnerWidth, 112};
-constexpr engine::Vector2 kTipButtonSize{kInnerWidth, 132};
+constexpr engine::Vector2 kTipButtonSize{kInnerWidth, 152};
 constexpr float kRewardStarSize = 44;
 constexpr float kTipInfoHeight = 40;
 
@@ -40,21 +40,20 @@ void AddReward(engine::GameObject& column, GameToolUI& tool) {
   }
 }
 
-// The tip button: its caption above a line with the price in stars and the tips left.
+// The tip button: its icon and caption above a line with the price in stars and the tips left.
 engine::Button& AddTipButton(engine::GameObject& column, GameToolUI& tool) {
-  engine::Button& tip = AddButton(column, "ButtonTip", Centered(kTipButtonSize),
-                                  {.icon = "Image/ui/bulb", .captionKey = "Tip", .primary = true, .stacked = true});
+  engine::Button& tip = AddButton(column, "ButtonTip", Centered(kTipButtonSize), {.primary = true});
   engine::GameObject& object = tip.gameObject();
-  // The stacked icon and caption move up to leave the bottom line free.
-  for (const char* part : {"Icon", "Text"}) {
-    engine::RectTransform& rect = object.FindChild(part)->transform();
-    rect.SetAnchoredPosition(rect.anchoredPosition() + engine::Vector2{0, kTipInfoHeight / 2 - 4});
-  }
-  if (engine::GameObject* icon = object.FindChild("Icon")) icon->transform().SetSizeDelta({44, 44});
+  AddPicture(object, "Icon", "Image/ui/bulb", Pinned({0.5f, 1}, {44, 44}, {0, -10}));
+  engine::Text& caption =
+      AddCaption(AddPlacedChild(object, "Text", Pinned({0.5f, 1}, {kInnerWidth - 32, 50}, {0, -52})), "Tip",
+                 ScreenStyle::kButtonTextSize);
+  caption.SetBold(true);
+  caption.SetColor(ScreenStyle::kInkOnPrimary);
 
-  engine::GameObject& info = AddPlacedChild(object, "TipInfo", Pinned({0.5f, 0}, {kInnerWidth - 24, kTipInfoHeight}, {0, 8}));
-  AddPicture(info, "Star", "Image/ui/star", Pinned({0, 0.5f}, {32, 32}, {4, 0}));
-  tool._TextTipPrice = &AddText(AddPlacedChild(info, "TextPrice", Pinned({0, 0.5f}, {60, kTipInfoHeight}, {42, 0})), "", 28,
+  engine::GameObject& info = AddPlacedChild(object, "TipInfo", Pinned({0.5f, 0}, {kInnerWidth - 24, kTipInfoHeight}, {0, 6}));
+  AddPicture(info, "Star", "Image/ui/star", Pinned({0, 0.5f}, {30, 30}, {4, 0}));
+  tool._TextTipPrice = &AddText(AddPlacedChild(info, "TextPrice", Pinned({0, 0.5f}, {50, kTipInfoHeight}, {40, 0})), "", 26,
                                 engine::TextAlignX::Left);
   tool._TextTipsLeft = &AddText(AddPlacedChild(info, "TextTipsLeft", Pinned({1, 0.5f}, {140, kTipInfoHeight}, {-4, 0})), "",
                                 26, engine::TextAlignX::Right);
