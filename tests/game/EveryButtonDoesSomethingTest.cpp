@@ -1,0 +1,127 @@
+// No dead buttons: on every screen, a press on each control of the state dump that the player
+// can reach changes the game's state or what is drawn. Each press runs on a game of its own,
+// opened to the same screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Script/GameManager.h"
+#include "Script/UI/MainUI.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/StateDump.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/DrawOrder.h"
+#include "support/RecordingRenderer.h"
+#include "support/game/LiveGame.h"
+
+namespace {
+
+using testsupport::LiveGame;
+
+struct ScreenCase {
+  const char* name;
+  const char* prefs;
+  std::function<void(LiveGame&)> open;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+void Press(LiveGame& live, const char* path) { live.Click(*engine::GameObject::Find("Canvas")->FindChild(path)); }
+
+const ScreenCase kScreens[] = {
+    {"Menu", "", [](LiveGame&) {}},
+    // A block turned, so that Retry has something to undo.
+    {"LevelTwo", R"({"CurrentLevel": 2})",
+     [](LiveGame& live) {
+       Press(live, "MainUI/ButtonPlay");
+       Press(live, "ItemListPanel/ItemScrollView/Viewport/ItemListContent/ItemButtonPrefab(Clone)");
+     }},
+    {"Tutorial", "", [](LiveGame& live) { Press(live, "MainUI/ButtonPlay"); }},
+    {"LanguagePanel", "", [](LiveGame& live) { Press(live, "MainUI/Right/ButtonLocalization"); }},
+    {"OutOfStars", "", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(0); }},
+    {"Rules", "", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(1); }},
+    {"AllLevelsDone", R"({"CurrentLevel": 3000})", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(2); }},
+    {"Gallery", R"({"OpenFaceBg3": 1})", [](LiveGame&) { LiveGame::game().OpenFaceUI(); }},
+    {"Settings", "", [](LiveGame&) { LiveGame::game().OpenSettingUI(); }},
+    {"GetStars", "", [](LiveGame&) { LiveGame::game().OpenGetStarsUI(); }},
+    {"LevelComplete", R"({"CurrentLevel": 5})", [](LiveGame&) { LiveGame::game().OpenNextLevelUI(); }},
+    {"GameComplete", R"({"CurrentLevel": 40})", [](LiveGame&) { LiveGame::game().OpenGameCompleteUI(); }},
+};
+
+// Where the pointer rests between presses: over the background, hovering nothing.
+constexpr engine::Vector2 kAside{2, 2};
+
+// A game opened to `screen`, drawn into a recording renderer, with the pointer aside.
+struct OpenGame {
+  explicit OpenGame(const ScreenCase& screen) : live({1920, 1080}, screen.prefs) {
+    live.runtime().platform().SetRenderer(&renderer);
+    screen.open(live);
+    Settle();
+  }
+  void Settle() {
+    live.runtime().MoveTo(kAside);
+    live.runtime().Step(3);
+  }
+  // The game's state and everything drawn: sprites by name and turn, and texts.
+  nlohmann::json Snapshot() const {
+    nlohmann::json shot = engine::StateDump::Build();
+    std::vector<std::string> drawn;
+    for (const testsupport::DrawCall& call : renderer.Drawn()) drawn.push_back(call.what + "@" + std::to_string(call.quarterTurns));
+    std::sort(drawn.begin(), drawn.end());
+    shot["drawn"] = drawn;
+    shot["quit"] = engine::Application::QuitRequested();
+    return shot;
+  }
+
+  testsupport::RecordingRenderer renderer;
+  LiveGame live;
+};
+
+// The dump's controls that a press at their centre reaches, with those centres.
+std::vector<std::pair<std::string, engine::Vector2>> ReachableControls(const nlohmann::json& controls) {
+  engine::DrawOrder order;
+  order.Build(*engine::Scene::Active());
+  std::vector<std::pair<std::string, engine::Vector2>> reachable;
+  for (const auto& [path, rect] : controls.items()) {
+    const engine::Vector2 centre{rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
+    const engine::GameObject* hit = order.Raycast(centre);
+    if (hit && hit->Path().starts_with(path)) reachable.emplace_back(path, centre);
+  }
+  return reachable;
+}
+
+class EveryButton : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(EveryButton, ChangesTheStateOrThePictureWhenPressed) {
+  std::vector<std::pair<std::string, engine::Vector2>> controls;
+  {
+    OpenGame game(GetParam());
+    controls = ReachableControls(engine::StateDump::Build()["controls"]);
+  }
+  ASSERT_FALSE(controls.empty());
+  for (const auto& [path, centre] : controls) {
+    // A filter already chosen stays chosen, and the star panel's "+" over the panel it opens
+    // keeps it open: pressing them again is no dead button.
+    if (path.ends_with("ButtonCategoryAll")) continue;
+    if (path.ends_with("StarInfoUI/ButtonAddStar") && std::string(GetParam().name) == "GetStars") continue;
+    OpenGame game(GetParam());
+    const nlohmann::json before = game.Snapshot();
+    game.live.runtime().Click(centre);
+    game.Settle();
+    EXPECT_NE(game.Snapshot(), before) << path << " does nothing on " << GetParam().name;
+    engine::Application::ClearQuit();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryButton, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
