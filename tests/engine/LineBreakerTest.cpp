@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/sdl/LineBreaker.h"
+#include "engine/app/LineBreaker.h"
 
 namespace {
 
-using engine::sdl::BreakLines;
+using engine::app::BreakLines;
 
 // Every character is 10 pixels wide.
 float Monospace(std::string_view text) {

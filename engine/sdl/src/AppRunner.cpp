@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "DataFolders.h"
-#include "RuntimeServices.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -17,6 +16,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
+#include "engine/app/RuntimeServices.h"
 #include "engine/sdl/AutomationPlatform.h"
 #include "engine/sdl/OffscreenPlatform.h"
 #include "engine/sdl/QuitSignals.h"
@@ -79,7 +79,7 @@ int AppRunner::Run() {
   const std::string dataFolder = DataFolder(options_.dataDir);
   if (dataFolder.empty()) return Fail(kRunFailed, "no folder for preferences; give one with --data-dir DIR");
 
-  RuntimeServices services(dataFolder);
+  app::RuntimeServices services(dataFolder, BundledAssetsFolder());
   std::unique_ptr<EventPlatform> backend;
   try {
     if (options_.headless) {

@@ -1,6 +1,6 @@
 #include "SdlInputTranslator.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace engine::sdl {
 namespace {
@@ -15,16 +15,6 @@ std::optional<int> ButtonOf(Uint8 sdlButton) {
 }
 
 }  // namespace
-
-std::optional<int> SdlInputTranslator::Finger(SDL_FingerID id, bool touchingDown) {
-  auto it = std::find(fingers_.begin(), fingers_.end(), std::optional(id));
-  if (it != fingers_.end()) return static_cast<int>(it - fingers_.begin());
-  if (!touchingDown) return std::nullopt;  // moves of a finger that went down before we looked
-  it = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
-  if (it == fingers_.end()) it = fingers_.insert(fingers_.end(), std::nullopt);
-  *it = id;
-  return static_cast<int>(it - fingers_.begin());
-}
 
 void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
   InputEvent event;
@@ -67,7 +57,7 @@ void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
       // A touch pad that moves the cursor reports its fingers too, in pad coordinates; the
       // mouse events already carry that gesture.
       if (SDL_GetTouchDeviceType(e.tfinger.touchId) == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-      const std::optional<int> finger = Finger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      const std::optional<int> finger = fingers_.Of(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (!finger) return;
       event.type = InputEvent::Type::Touch;
       event.button = *finger;
@@ -75,7 +65,7 @@ void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                              : TouchPhase::Moved;
       event.position = {e.tfinger.x * drawable_.x, drawable_.y - e.tfinger.y * drawable_.y};
-      if (e.type == SDL_FINGERUP) fingers_[*finger].reset();
+      if (e.type == SDL_FINGERUP) fingers_.Lift(*finger);
       break;
     }
     default:

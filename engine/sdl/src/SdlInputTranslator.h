@@ -1,16 +1,16 @@
 // Turns SDL's input events into the engine's: positions in drawable pixels with the origin at
-// the lower left, mouse buttons 0 left, 1 right, 2 middle, fingers numbered from 0 in the order
-// they touch down (a finger's number is free again once it lifts). Touch screens and pads that
+// the lower left, mouse buttons 0 left, 1 right, 2 middle, fingers numbered as FingerNumbers
+// says. Touch screens and pads that
 // map onto the window arrive as fingers; the mouse copies SDL makes of them are dropped, and so
 // are the fingers of a pad that moves the cursor instead.
 #pragma once
 
 #include <SDL.h>
 
-#include <optional>
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/app/FingerNumbers.h"
 
 namespace engine::sdl {
 
@@ -26,11 +26,10 @@ class SdlInputTranslator {
 
  private:
   Vector2 FromWindow(float x, float y) const { return {x * scale_.x, drawable_.y - y * scale_.y}; }
-  std::optional<int> Finger(SDL_FingerID id, bool touchingDown);
 
   Vector2 scale_{1, 1};
   Vector2 drawable_;
-  std::vector<std::optional<SDL_FingerID>> fingers_;  // index: the engine's finger number
+  app::FingerNumbers fingers_;
 };
 
 }  // namespace engine::sdl

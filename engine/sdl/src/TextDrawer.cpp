@@ -67,11 +67,11 @@ TextDrawer::Layout TextDrawer::MakeLayout(std::string_view text, std::string_vie
     layout.face = nullptr;
     return layout;
   }
-  layout.lines = BreakLines(text, static_cast<float>(wrapWidth),
+  layout.lines = app::BreakLines(text, static_cast<float>(wrapWidth),
                             [font](std::string_view line) { return LineWidth(font, line); });
   layout.lineSkip = TTF_FontLineSkip(font);
   float width = 0;
-  for (const TextLine& line : layout.lines) width = std::max(width, line.width);
+  for (const app::TextLine& line : layout.lines) width = std::max(width, line.width);
   const float height = static_cast<float>(TTF_FontHeight(font) + (static_cast<int>(layout.lines.size()) - 1) * layout.lineSkip);
   layout.size = {std::ceil(width), height};
   return layout;
@@ -129,7 +129,7 @@ TexturePtr TextDrawer::Render(const Key& key, const Layout& layout, TextAlignX a
 
   std::vector<SurfacePtr> lines;
   int width = 0;
-  for (const TextLine& line : layout.lines) {
+  for (const app::TextLine& line : layout.lines) {
     lines.push_back(line.end > line.begin ? RenderLine(font, text.substr(line.begin, line.end - line.begin), color) : nullptr);
     if (lines.back()) width = std::max(width, lines.back()->w);
   }

@@ -12,7 +12,7 @@
 #include "LruCache.h"
 #include "SdlHandles.h"
 #include "engine/Renderer.h"
-#include "engine/sdl/LineBreaker.h"
+#include "engine/app/LineBreaker.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine::sdl {
@@ -47,7 +47,7 @@ class TextDrawer {
   };
   struct Layout {
     const FontFace* face = nullptr;  // nullptr: no font, nothing to draw
-    std::vector<TextLine> lines;
+    std::vector<app::TextLine> lines;
     Vector2 size;
     int lineSkip = 0;
     TexturePtr texture;

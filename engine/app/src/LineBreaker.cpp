@@ -1,9 +1,9 @@
-#include "engine/sdl/LineBreaker.h"
+#include "engine/app/LineBreaker.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace engine::sdl {
+namespace engine::app {
 namespace {
 
 struct CodePoint {
@@ -175,4 +175,4 @@ std::vector<TextLine> BreakLines(std::string_view text, float maxWidth, const Me
   return lines;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::app

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine::app {
 
 struct TextLine {
   size_t begin = 0, end = 0;  // byte range in the text, blanks at the break left out
@@ -20,4 +20,4 @@ using MeasureWidth = std::function<float(std::string_view)>;
 // between its characters, so nothing spills past the width unless one character does.
 std::vector<TextLine> BreakLines(std::string_view text, float maxWidth, const MeasureWidth& measure);
 
-}  // namespace engine::sdl
+}  // namespace engine::app

@@ -1,8 +1,7 @@
-#include "RuntimeServices.h"
+#include "engine/app/RuntimeServices.h"
 
 #include <filesystem>
 
-#include "DataFolders.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Localization.h"
@@ -12,9 +11,9 @@
 #include "engine/Resources.h"
 #include "engine/StateDump.h"
 
-namespace engine::sdl {
+namespace engine::app {
 
-RuntimeServices::RuntimeServices(const std::string& dataFolder) {
+RuntimeServices::RuntimeServices(const std::string& dataFolder, const std::string& bundledAssets) {
   namespace fs = std::filesystem;
   Application::ClearQuit();
   Application::SetPersistentDataPath(dataFolder);
@@ -22,7 +21,7 @@ RuntimeServices::RuntimeServices(const std::string& dataFolder) {
   const std::string logFile = (fs::path(dataFolder) / "inlay.log").string();
   if (std::string error; !Log::SetFile(logFile, &error)) Log::Warning(error + "; logging to standard error only");
   PlayerPrefs::Open(dataFolder);
-  Resources::SetRoots((fs::path(dataFolder) / "Resources").string(), BundledAssetsFolder());
+  Resources::SetRoots((fs::path(dataFolder) / "Resources").string(), bundledAssets);
   LocalizationSettings::InitializationOperation();
 }
 
@@ -36,4 +35,4 @@ RuntimeServices::~RuntimeServices() {
   Log::SetFile("");
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::app
