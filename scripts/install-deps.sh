@@ -16,7 +16,7 @@ packages=(
   desktop-file-utils appstream
 )
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten nodejs chromium)
+  packages+=(emscripten nodejs chromium librsvg2-bin)
   # Debian's node comes without npm; a node that brings its own has it already.
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -1,0 +1,138 @@
+// The page's side of the browser backend: the canvas's backing store at the device's pixel
+// ratio, pointer, wheel and key events to the platform, full screen, and window.inlay for the
+// page and its tests. The page has a <canvas id="canvas"> and an element id="turn-prompt".
+Module.inlayPage = (function () {
+  const canvas = document.getElementById('canvas');
+  const listeners = [];
+  let platform = 0;
+  let textField = null;
+
+  function on(target, type, handler, options) {
+    target.addEventListener(type, handler, options);
+    listeners.push(() => target.removeEventListener(type, handler, options));
+  }
+
+  // Backing-store pixels from the canvas's top left.
+  function position(e) {
+    const box = canvas.getBoundingClientRect();
+    return [(e.clientX - box.left) * canvas.width / box.width, (e.clientY - box.top) * canvas.height / box.height];
+  }
+
+  // The engine's buttons: 0 primary, 1 secondary, 2 middle; the page's: 0 primary, 1 middle, 2 secondary.
+  const kButtons = [0, 2, 1];
+  const kPhases = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
+
+  function pointer(e) {
+    const kind = e.pointerType === 'mouse' ? 0 : 1;  // pens draw like fingers
+    const phase = kPhases[e.type];
+    if (phase === 0) {
+      canvas.setPointerCapture(e.pointerId);
+      Module.inlayAudio.unlock();
+    }
+    const [x, y] = position(e);
+    Module._inlay_web_pointer(platform, kind, phase, e.pointerId, kButtons[e.button] ?? 0, x, y);
+    e.preventDefault();
+  }
+
+  function wheel(e) {
+    // Positive away from the player; a notch is about 100 pixels or 3 lines.
+    const notches = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
+    Module._inlay_web_wheel(platform, -notches);
+    e.preventDefault();
+  }
+
+  function keyName(e) {
+    if (e.key === 'Enter') return e.code === 'NumpadEnter' ? 'Keypad Enter' : 'Return';
+    if (e.key === 'Escape' || e.key === 'Backspace' || e.key === 'F11') return e.key;
+    return null;
+  }
+
+  function key(e) {
+    const name = keyName(e);
+    if (!name) return;
+    if (name === 'F11') {
+      fullscreen(!isFullscreen());
+    } else {
+      ccall('inlay_web_key', null, ['number', 'string'], [platform, name]);
+    }
+    e.preventDefault();
+  }
+
+  function resize() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    Module._inlay_web_resize(platform, width, height);
+  }
+
+  function fullscreen(wanted) {
+    const element = document.documentElement;
+    if (wanted && !document.fullscreenElement && element.requestFullscreen) {
+      element.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+    } else if (!wanted && document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    }
+  }
+
+  function isFullscreen() { return document.fullscreenElement ? 1 : 0; }
+
+  // A phone's keyboard opens only for a focused field: an invisible one stands in for the
+  // game's text field and hands what is typed to it.
+  function textInput(active) {
+    if (!textField) {
+      textField = document.createElement('input');
+      textField.className = 'text-input';
+      textField.setAttribute('aria-hidden', 'true');
+      textField.addEventListener('input', () => {
+        ccall('inlay_web_text', null, ['number', 'string'], [platform, textField.value]);
+        textField.value = '';
+      });
+      document.body.appendChild(textField);
+    }
+    if (active) textField.focus(); else textField.blur();
+  }
+
+  return {
+    listen(target) {
+      platform = target;
+      for (const type of Object.keys(kPhases)) on(canvas, type, pointer);
+      on(canvas, 'wheel', wheel, {passive: false});
+      on(canvas, 'contextmenu', (e) => e.preventDefault());
+      on(document, 'keydown', key);
+      on(window, 'resize', resize);
+      new ResizeObserver(resize).observe(canvas);
+      resize();
+    },
+    stopListening() {
+      while (listeners.length) listeners.pop()();
+    },
+    textInput,
+    fullscreen,
+    isFullscreen,
+    // The application's RuntimePlatform: 3 Android, 4 iPhone (a phone or tablet), 5 Web.
+    platform() {
+      if (!matchMedia('(pointer: coarse)').matches) return 5;
+      return /iPhone|iPad|iPod|Macintosh/.test(navigator.userAgent) ? 4 : 3;
+    },
+    started(app) {
+      const hidden = () => Module._inlay_web_hidden(app);
+      on(document, 'visibilitychange', () => { if (document.visibilityState === 'hidden') hidden(); });
+      on(window, 'pagehide', hidden);
+      window.inlay.state = () => JSON.parse(UTF8ToString(Module._inlay_web_state(app)));
+      document.documentElement.classList.add('running');
+    },
+    frameDrawn(frames) {
+      window.inlay.frames = frames;
+      if (frames === 1 && window.performance) performance.mark('inlay-first-frame');
+    },
+    turnPrompt(text) {
+      const prompt = document.getElementById('turn-prompt');
+      if (prompt) prompt.textContent = text;
+    },
+  };
+})();
+window.inlay = window.inlay || {frames: 0, state: () => null};

@@ -1,0 +1,97 @@
+#include "WebPlatform.h"
+
+#include <emscripten.h>
+
+#include "engine/Scene.h"
+
+namespace engine::web {
+namespace {
+
+// clang-format off
+EM_JS(void, PageListen, (WebPlatform* platform), { Module.inlayPage.listen(platform); });
+EM_JS(void, PageStopListening, (), { Module.inlayPage.stopListening(); });
+EM_JS(void, PageTextInput, (int active), { Module.inlayPage.textInput(active); });
+EM_JS(void, PageFullscreen, (int on), { Module.inlayPage.fullscreen(on); });
+EM_JS(int, PageIsFullscreen, (), { return Module.inlayPage.isFullscreen(); });
+// clang-format on
+
+}  // namespace
+
+WebPlatform::WebPlatform() { PageListen(this); }
+
+WebPlatform::~WebPlatform() { PageStopListening(); }
+
+void WebPlatform::PollInput(InputFrame& frame) {
+  for (const InputEvent& e : pending_) frame.Apply(e);
+  pending_.clear();
+}
+
+void WebPlatform::SetTextInputActive(bool active) { PageTextInput(active); }
+
+void WebPlatform::SetFullscreen(bool fullscreen) { PageFullscreen(fullscreen); }
+
+bool WebPlatform::IsFullscreen() const { return PageIsFullscreen() != 0; }
+
+void WebPlatform::OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y) {
+  InputEvent e;
+  e.position = {x, size_.y - y};
+  if (kind == PointerKind::Mouse) {
+    if (phase == PointerPhase::Cancel) return;
+    e.type = phase == PointerPhase::Down ? InputEvent::Type::Down
+             : phase == PointerPhase::Up ? InputEvent::Type::Up
+                                         : InputEvent::Type::Move;
+    e.button = button;
+  } else {
+    const std::optional<int> finger = fingers_.Of(id, phase == PointerPhase::Down);
+    if (!finger) return;
+    e.type = InputEvent::Type::Touch;
+    e.button = *finger;
+    e.phase = phase == PointerPhase::Down   ? TouchPhase::Began
+              : phase == PointerPhase::Move ? TouchPhase::Moved
+              : phase == PointerPhase::Up   ? TouchPhase::Ended
+                                            : TouchPhase::Canceled;
+    if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) fingers_.Lift(*finger);
+  }
+  pending_.push_back(std::move(e));
+}
+
+void WebPlatform::OnWheel(float dy) {
+  InputEvent e;
+  e.type = InputEvent::Type::Wheel;
+  e.wheel = dy;
+  pending_.push_back(std::move(e));
+}
+
+void WebPlatform::OnKey(std::string name) {
+  InputEvent e;
+  e.type = InputEvent::Type::Key;
+  e.text = std::move(name);
+  pending_.push_back(std::move(e));
+}
+
+void WebPlatform::OnText(std::string utf8) {
+  InputEvent e;
+  e.type = InputEvent::Type::Text;
+  e.text = std::move(utf8);
+  pending_.push_back(std::move(e));
+}
+
+void WebPlatform::OnResize(int width, int height) {
+  size_ = {static_cast<float>(width), static_cast<float>(height)};
+  Scene::MarkDirty();
+}
+
+// The page's script calls these with the platform it was given.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void inlay_web_pointer(WebPlatform* p, int kind, int phase, double id, int button, float x, float y) {
+  p->OnPointer(static_cast<PointerKind>(kind), static_cast<PointerPhase>(phase), static_cast<int64_t>(id), button, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void inlay_web_wheel(WebPlatform* p, float dy) { p->OnWheel(dy); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_key(WebPlatform* p, const char* name) { p->OnKey(name); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_text(WebPlatform* p, const char* utf8) { p->OnText(utf8); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_resize(WebPlatform* p, int width, int height) { p->OnResize(width, height); }
+// A picture finished decoding after the frame that wanted it.
+EMSCRIPTEN_KEEPALIVE void inlay_web_redraw() { Scene::MarkDirty(); }
+}
+
+}  // namespace engine::web

@@ -1,0 +1,48 @@
+// The browser's side of the seam: the page's pointer, wheel and key events in, the canvas's
+// backing store (device pixels) as the screen, full screen through the page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CanvasRenderer.h"
+#include "engine/Platform.h"
+#include "engine/app/FingerNumbers.h"
+
+namespace engine::web {
+
+// What the page reports; the values are shared with the page's script.
+enum class PointerKind { Mouse = 0, Finger = 1 };  // pens draw like fingers
+enum class PointerPhase { Down = 0, Move = 1, Up = 2, Cancel = 3 };
+
+class WebPlatform : public Platform {
+ public:
+  WebPlatform();  // listens to the page's canvas from here on
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  void PollInput(InputFrame& frame) override;
+  Vector2 ScreenSize() const override { return size_; }
+  Renderer* renderer() override { return &renderer_; }
+  void SetTextInputActive(bool active) override;
+  void SetFullscreen(bool fullscreen) override;
+  bool IsFullscreen() const override;
+
+  // From the page. Positions in backing-store pixels from the canvas's top left.
+  void OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y);
+  void OnWheel(float dy);
+  void OnKey(std::string name);
+  void OnText(std::string utf8);
+  // The backing store's size changed (rotation, resize, a new pixel ratio).
+  void OnResize(int width, int height);
+
+ private:
+  std::vector<InputEvent> pending_;
+  app::FingerNumbers fingers_;
+  Vector2 size_;
+  CanvasRenderer renderer_;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,95 @@
+// The browser build played as a person plays it on a phone: headless Chromium at 844 × 390,
+// 3×, touch only, against the built site on a loopback server.
+import {after, before, describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {launchChromium} from './Chromium.mjs';
+import {Phone, at, control} from './Phone.mjs';
+import {serveSite} from './Site.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const siteFolder = process.env.INLAY_SITE || join(root, 'build-web', 'site');
+
+// Level 1's last row: the tutorial's piece, where it lies in the solution.
+function tutorialPiece() {
+  const rows = readFileSync(join(root, 'assets', '1.csv'), 'utf8').trim().split(/\r?\n/).slice(1);
+  const [id, width, height, x, y] = rows.at(-1).split(',').map(Number);
+  return {id, size: [width, height], anchor: [x, y]};
+}
+
+// The slot to release a block over so that it lands at `anchor`, in the slot's lower left
+// quarter: the board centres a block on the slot under the finger, rounding down.
+function dropSlot({size, anchor}) { return [anchor[0] + Math.floor(size[0] / 2), anchor[1] + Math.floor(size[1] / 2)]; }
+
+function slotRect(state, [x, y]) { return state.board.slots.find((s) => s.pos[0] === x && s.pos[1] === y).rect; }
+
+describe('the game on a phone', () => {
+  let site, chromium, phone;
+  before(async () => {
+    site = await serveSite(siteFolder);
+    chromium = await launchChromium();
+    phone = await Phone.open(chromium.browser);
+    await phone.load(site.url);
+  });
+  after(async () => {
+    await chromium?.close();
+    await site?.close();
+  });
+
+  it('opens on the menu, filling the screen at the device pixel ratio', async () => {
+    const state = await phone.until('the menu', (s) => s.screens.includes('MainUI'));
+    assert.deepEqual(state.screens, ['MainUI']);
+    const canvas = await phone.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height,
+                                                    document.scrollingElement.scrollHeight]);
+    assert.deepEqual(canvas, [844 * 3, 390 * 3, 390]);
+  });
+
+  it('claims the daily reward with a tap and keeps the stars across a reload', async () => {
+    const before = await phone.state();
+    await phone.tap(at(control(before, 'ButtonDailyReward')));
+    const claimed = await phone.until('the reward', (s) => s.stars > before.stars);
+    await phone.frames(5);
+    await phone.load();
+    const reloaded = await phone.until('the menu after reloading', (s) => s.screens.includes('MainUI'));
+    assert.equal(reloaded.stars, claimed.stars);
+  });
+
+  it('plays level 1 by touch: the tap that turns its piece and the drag that lays it', async () => {
+    const piece = tutorialPiece();
+    let state = await phone.state();
+    await phone.tap(at(control(state, 'MainUI/ButtonPlay')));
+    state = await phone.until('the tutorial', (s) => s.screens.includes('GuideUI'));
+
+    const button = () => state.list.buttons.find((b) => b.id === piece.id);
+    assert.ok(button(), 'the tutorial offers its piece');
+    await phone.tap(at(button().rect, 0.3, 0.5));
+    state = await phone.until('the turned piece', (s) => {
+      const b = s.list.buttons.find((b) => b.id === piece.id);
+      return b && b.size[0] === piece.size[0] && b.size[1] === piece.size[1];
+    });
+
+    await phone.drag(at(button().rect, 0.3, 0.5), at(slotRect(state, dropSlot(piece)), 0.25, 0.25));
+    state = await phone.until('the piece on the board', (s) =>
+      s.board.blocks.some((b) => b.id === piece.id && b.anchor[0] === piece.anchor[0] && b.anchor[1] === piece.anchor[1]));
+    assert.ok(state.board.slots.every((slot) => slot.occupied), 'level 1 is filled');
+
+    await phone.tap(at(control(state, 'GuideUI(Clone)/ButtonPlay')));
+    state = await phone.until('the tutorial moving on', (s) => !s.screens.includes('GuideUI') && s.level === 2);
+    assert.deepEqual(phone.errors, []);
+  });
+
+  it('opens offline after one visit, from the service worker', async () => {
+    await phone.page.evaluate(() => navigator.serviceWorker.ready);
+    site.setOnline(false);
+    try {
+      await phone.load();
+      assert.ok(await phone.page.evaluate(() => !!navigator.serviceWorker.controller), 'the page came from the service worker');
+      const state = await phone.until('the game offline', (s) => s.screens.length > 0);
+      assert.equal(state.level, 2, 'offline, the saved progress is there too');
+    } finally {
+      site.setOnline(true);
+    }
+  });
+});
