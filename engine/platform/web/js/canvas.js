@@ -107,17 +107,24 @@ Module.inlayCanvas = (function () {
       ctx.fillStyle = css(r, g, b, a);
       ctx.fillRect(x, y, w, h);
     },
-    sprite(file, vector, x, y, w, h, scale, left, bottom, right, top, r, g, b, a) {
+    // Turned clockwise by `turns` quarter turns, the picture fills the rect: a sideways one is
+    // drawn at the rect's exchanged size, then turned about the rect's centre.
+    sprite(file, vector, x, y, w, h, turns, scale, left, bottom, right, top, r, g, b, a) {
       const img = image(file, vector);
       if (!img || w <= 0 || h <= 0) return;
+      const sideways = turns % 2 === 1;
+      const pw = sideways ? h : w, ph = sideways ? w : h;
+      ctx.save();
       ctx.globalAlpha = a;
+      ctx.translate(x + w / 2, y + h / 2);
+      if (turns) ctx.rotate(turns * Math.PI / 2);
       if (r >= 1 && g >= 1 && b >= 1) {
-        drawPlain(ctx, img, x, y, w, h, scale, left, bottom, right, top);
+        drawPlain(ctx, img, -pw / 2, -ph / 2, pw, ph, scale, left, bottom, right, top);
       } else {
-        const key = [file, Math.ceil(w), Math.ceil(h), scale, left, bottom, right, top, r, g, b].join('|');
-        ctx.drawImage(tintedSprite(key, img, w, h, scale, left, bottom, right, top, r, g, b), x, y);
+        const key = [file, Math.ceil(pw), Math.ceil(ph), scale, left, bottom, right, top, r, g, b].join('|');
+        ctx.drawImage(tintedSprite(key, img, pw, ph, scale, left, bottom, right, top, r, g, b), -pw / 2, -ph / 2);
       }
-      ctx.globalAlpha = 1;
+      ctx.restore();
     },
     measure(text, size, bold, language) {
       font(size, bold, language);

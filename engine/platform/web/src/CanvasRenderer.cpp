@@ -26,9 +26,11 @@ EM_JS(void, CanvasClip, (int on, float x, float y, float w, float h), {
 EM_JS(void, CanvasFill, (float x, float y, float w, float h, float r, float g, float b, float a), {
   Module.inlayCanvas.fill(x, y, w, h, r, g, b, a);
 });
-EM_JS(void, CanvasSprite, (const char* file, int vector, float x, float y, float w, float h, float scale,
-                            float left, float bottom, float right, float top, float r, float g, float b, float a), {
-  Module.inlayCanvas.sprite(UTF8ToString(file), vector, x, y, w, h, scale, left, bottom, right, top, r, g, b, a);
+EM_JS(void, CanvasSprite, (const char* file, int vector, float x, float y, float w, float h, int quarterTurns,
+                            float scale, float left, float bottom, float right, float top, float r, float g, float b,
+                            float a), {
+  Module.inlayCanvas.sprite(UTF8ToString(file), vector, x, y, w, h, quarterTurns, scale, left, bottom, right, top,
+                            r, g, b, a);
 });
 EM_JS(float, CanvasMeasure, (const char* text, int length, float size, int bold, const char* language), {
   return Module.inlayCanvas.measure(UTF8ToString(text, length), size, bold, UTF8ToString(language));
@@ -46,8 +48,8 @@ std::string LanguageOf(const TextStyle& style) {
   return selected ? selected->fontLanguage : "";
 }
 
-void Sprite(const SpriteAsset& sprite, const Rect& at, float borderScale, bool sliced, Color tint) {
-  CanvasSprite(sprite.file.c_str(), sprite.vector, at.x, at.y, at.width, at.height, borderScale,
+void Sprite(const SpriteAsset& sprite, const Rect& at, int quarterTurns, float borderScale, bool sliced, Color tint) {
+  CanvasSprite(sprite.file.c_str(), sprite.vector, at.x, at.y, at.width, at.height, quarterTurns, borderScale,
                sliced ? sprite.borderLeft : 0, sliced ? sprite.borderBottom : 0, sliced ? sprite.borderRight : 0,
                sliced ? sprite.borderTop : 0, tint.r, tint.g, tint.b, tint.a);
 }
@@ -69,12 +71,12 @@ void CanvasRenderer::FillRect(const Rect& rect, Color color) {
   CanvasFill(at.x, at.y, at.width, at.height, color.r, color.g, color.b, color.a);
 }
 
-void CanvasRenderer::DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint) {
-  if (tint.a > 0) Sprite(sprite, FromTop(rect), 1, false, tint);
+void CanvasRenderer::DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint, int quarterTurns) {
+  if (tint.a > 0) Sprite(sprite, FromTop(rect), quarterTurns, 1, false, tint);
 }
 
 void CanvasRenderer::DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) {
-  if (tint.a > 0) Sprite(sprite, FromTop(rect), borderScale, true, tint);
+  if (tint.a > 0) Sprite(sprite, FromTop(rect), 0, borderScale, true, tint);
 }
 
 const CanvasRenderer::Layout& CanvasRenderer::LayoutOf(std::string_view utf8, const TextStyle& style, float wrapWidth) {

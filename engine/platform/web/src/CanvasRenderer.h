@@ -17,7 +17,7 @@ class CanvasRenderer : public Renderer {
   void BeginFrame(Vector2 screenSize, Color clear) override;
   void SetClip(const Rect* clip) override;
   void FillRect(const Rect& rect, Color color) override;
-  void DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint) override;
+  void DrawSprite(const SpriteAsset& sprite, const Rect& rect, Color tint, int quarterTurns) override;
   void DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, float borderScale, Color tint) override;
   void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
   Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
