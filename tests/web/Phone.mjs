@@ -12,10 +12,16 @@ export class Phone {
     page.on('pageerror', (error) => this.errors.push(error.message));
   }
 
-  static async open(browser) {
+  // `browser` may be a browser context of its own (its own storage). `languages`: what the
+  // phone's settings would give as navigator.languages.
+  static async open(browser, languages) {
     const page = await browser.newPage();
     await page.setUserAgent(kAndroid);
     await page.setViewport(kPhone);
+    if (languages) {
+      await page.evaluateOnNewDocument((list) => Object.defineProperty(navigator, 'languages', {get: () => list}),
+                                       languages);
+    }
     return new Phone(page);
   }
 

@@ -93,3 +93,19 @@ describe('the game on a phone', () => {
     }
   });
 });
+
+describe('a first start on a phone set to German', () => {
+  it('speaks the browser\'s language', async () => {
+    const site = await serveSite(siteFolder);
+    const chromium = await launchChromium();
+    try {
+      const phone = await Phone.open(chromium.browser, ['de-DE', 'en-US']);
+      await phone.load(site.url);
+      const state = await phone.until('the menu', (s) => s.screens.includes('MainUI'));
+      assert.equal(state.locale, 'German (de)');
+    } finally {
+      await chromium.close();
+      await site.close();
+    }
+  });
+});

@@ -1,8 +1,7 @@
 // Turns SDL's input events into the engine's: positions in drawable pixels with the origin at
 // the lower left, mouse buttons 0 left, 1 right, 2 middle, fingers numbered as FingerNumbers
-// says. Touch screens and pads that
-// map onto the window arrive as fingers; the mouse copies SDL makes of them are dropped, and so
-// are the fingers of a pad that moves the cursor instead.
+// says. Touch screens and pads that map onto the window arrive as fingers; the mouse copies SDL
+// makes of them are dropped, and so are the fingers of a pad that moves the cursor instead.
 #pragma once
 
 #include <SDL.h>

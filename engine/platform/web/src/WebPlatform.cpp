@@ -2,6 +2,10 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
 #include "engine/Scene.h"
 
 namespace engine::web {
@@ -13,6 +17,14 @@ EM_JS(void, PageStopListening, (), { Module.inlayPage.stopListening(); });
 EM_JS(void, PageTextInput, (int active), { Module.inlayPage.textInput(active); });
 EM_JS(void, PageFullscreen, (int on), { Module.inlayPage.fullscreen(on); });
 EM_JS(int, PageIsFullscreen, (), { return Module.inlayPage.isFullscreen(); });
+// navigator.languages joined by commas, in memory the caller frees.
+EM_JS(char*, PageLanguages, (), {
+  const text = (navigator.languages || [navigator.language]).join(',');
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
 // clang-format on
 
 }  // namespace
@@ -31,6 +43,18 @@ void WebPlatform::SetTextInputActive(bool active) { PageTextInput(active); }
 void WebPlatform::SetFullscreen(bool fullscreen) { PageFullscreen(fullscreen); }
 
 bool WebPlatform::IsFullscreen() const { return PageIsFullscreen() != 0; }
+
+std::vector<std::string> WebPlatform::PreferredLanguages() const {
+  const std::unique_ptr<char, decltype(&std::free)> joined(PageLanguages(), &std::free);
+  std::vector<std::string> languages;
+  std::string_view rest = joined ? joined.get() : "";
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    if (comma > 0) languages.emplace_back(rest.substr(0, comma));
+    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+  }
+  return languages;
+}
 
 void WebPlatform::OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y) {
   InputEvent e;

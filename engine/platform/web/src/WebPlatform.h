@@ -1,5 +1,6 @@
 // The browser's side of the seam: the page's pointer, wheel and key events in, the canvas's
-// backing store (device pixels) as the screen, full screen through the page.
+// backing store (device pixels) as the screen, full screen through the page, the browser's
+// languages.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class WebPlatform : public Platform {
   void SetTextInputActive(bool active) override;
   void SetFullscreen(bool fullscreen) override;
   bool IsFullscreen() const override;
+  std::vector<std::string> PreferredLanguages() const override;
 
   // From the page. Positions in backing-store pixels from the canvas's top left.
   void OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y);
