@@ -2,6 +2,7 @@
 
 #include "Lifecycle.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -18,6 +19,12 @@ void Component::SetEnabled(bool enabled) {
   } else {
     Lifecycle::DisableComponent(*this);
   }
+}
+
+void Component::SetWantsFixedUpdate(bool wants) {
+  if (wantsFixedUpdate_ == wants) return;
+  wantsFixedUpdate_ = wants;
+  if (Scene* scene = wants && owner_ ? owner_->scene() : nullptr) scene->AddFixedUpdateUser(*this);
 }
 
 }  // namespace engine

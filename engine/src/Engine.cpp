@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/Input.h"
 #include "engine/MainLoopQueue.h"
 #include "engine/Time.h"
@@ -32,18 +34,20 @@ void Engine::LoadScene(const std::function<void(Scene&)>& builder) {
   scene_->Build(builder);
 }
 
-bool Engine::Frame(float dt) {
-  Time::BeginFrame(dt);
+bool Engine::Frame(float dt, double realDt) {
+  Time::BeginFrame(dt, realDt);
 
   InputFrame& input = Input::Current();
   input.BeginFrame();
   platform_.PollInput(input);
 
+  // The steps are counted whether or not anyone wants them, so they fall on the same frames
+  // as when every step runs.
   fixedAccumulator_ += dt;
   int steps = 0;
   Time::SetInFixedStep(true);
   while (fixedAccumulator_ + 1e-6f >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-    scene_->RunFixedUpdate();
+    if (scene_->WantsFixedUpdate()) scene_->RunFixedUpdate();
     fixedAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
   }
@@ -54,6 +58,7 @@ bool Engine::Frame(float dt) {
   scene_->RunUpdate();
   if (eventStage_) eventStage_->Run();
   MainLoopQueue::Drain();
+  scene_->timers().RunDue();
   Tween::Advance(dt);
   scene_->FlushDestroys();
 
@@ -63,6 +68,14 @@ bool Engine::Frame(float dt) {
   return true;
 }
 
-bool Engine::Busy() const { return Tween::Active() || !MainLoopQueue::Empty(); }
+std::optional<double> Engine::SecondsUntilDue() const {
+  if (Tween::Active() || !MainLoopQueue::Empty()) return 0.0;
+  std::optional<double> due = scene_->timers().UntilNext();
+  if (scene_->WantsFixedUpdate()) {
+    const double step = std::max(0.0, static_cast<double>(Time::fixedDeltaTime - fixedAccumulator_));
+    due = std::min(due.value_or(step), step);
+  }
+  return due;
+}
 
 }  // namespace engine

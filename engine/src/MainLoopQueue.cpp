@@ -11,6 +11,7 @@ namespace {
 struct PendingWork {
   std::mutex mutex;
   std::vector<std::function<void()>> items;
+  std::function<void()> wake;
 };
 
 PendingWork& Pending() {
@@ -24,6 +25,14 @@ void MainLoopQueue::Post(std::function<void()> work) {
   PendingWork& p = Pending();
   const std::lock_guard lock(p.mutex);
   p.items.push_back(std::move(work));
+  // Under the lock, so SetWake cannot take the platform away while it is being woken.
+  if (p.wake) p.wake();
+}
+
+void MainLoopQueue::SetWake(std::function<void()> wake) {
+  PendingWork& p = Pending();
+  const std::lock_guard lock(p.mutex);
+  p.wake = std::move(wake);
 }
 
 void MainLoopQueue::Drain() {

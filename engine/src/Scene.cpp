@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include <algorithm>
+
 #include "Lifecycle.h"
 #include "engine/Guard.h"
 
@@ -70,11 +72,23 @@ void Scene::CollectComponents(std::vector<Ref<Component>>& out) const {
   for (const auto& r : roots_) CollectTree(*r, out);
 }
 
+void Scene::AddFixedUpdateUser(Component& component) {
+  const bool known = std::any_of(fixedUsers_.begin(), fixedUsers_.end(), [&](const Ref<Component>& r) { return r.Get() == &component; });
+  if (!known) fixedUsers_.emplace_back(&component);
+}
+
+bool Scene::WantsFixedUpdate() {
+  std::erase_if(fixedUsers_, [](const Ref<Component>& r) { return !r || !r->wantsFixedUpdate_; });
+  return std::any_of(fixedUsers_.begin(), fixedUsers_.end(), [](const Ref<Component>& r) {
+    return r->started_ && !r->destroyPending_ && r->isActiveAndEnabled();
+  });
+}
+
 void Scene::RunFixedUpdate() {
   CollectComponents(scratch_);
   for (const Ref<Component>& ref : scratch_) {
     Component* c = ref.Get();
-    if (c && c->started_ && !c->destroyPending_ && c->isActiveAndEnabled())
+    if (c && c->wantsFixedUpdate_ && c->started_ && !c->destroyPending_ && c->isActiveAndEnabled())
       RunComponentCallback(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <random>
 
@@ -9,6 +11,7 @@ namespace {
 struct FrameClock {
   float deltaTime = 0;
   double time = 0;
+  double realtime = 0;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
 };
@@ -18,9 +21,14 @@ FrameClock& Clock() {
   return clock;
 }
 
-std::optional<LocalDate>& PinnedDate() {
-  static std::optional<LocalDate> date;
-  return date;
+struct PinnedDay {
+  LocalDate date;
+  double secondsUntilTomorrow = 0;
+};
+
+std::optional<PinnedDay>& Pinned() {
+  static std::optional<PinnedDay> day;
+  return day;
 }
 
 // A fixed default seed keeps runs reproducible until someone seeds on purpose.
@@ -39,12 +47,14 @@ float Time::deltaTime() {
 }
 
 double Time::time() { return Clock().time; }
+double Time::realtimeSinceStartup() { return Clock().realtime; }
 uint64_t Time::frameCount() { return Clock().frameCount; }
 
-void Time::BeginFrame(float dt) {
+void Time::BeginFrame(float dt, double realDt) {
   FrameClock& c = Clock();
   c.deltaTime = dt;
   c.time += dt;
+  c.realtime += realDt;
   ++c.frameCount;
 }
 
@@ -52,14 +62,32 @@ void Time::SetInFixedStep(bool inFixed) { Clock().inFixedStep = inFixed; }
 void Time::Reset() { Clock() = FrameClock{}; }
 
 LocalDate Calendar::Today() {
-  if (const auto& pinned = PinnedDate()) return *pinned;
+  if (const auto& pinned = Pinned()) return pinned->date;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void Calendar::SetToday(std::optional<LocalDate> date) { PinnedDate() = date; }
+double Calendar::SecondsUntilTomorrow() {
+  if (const auto& pinned = Pinned()) return pinned->secondsUntilTomorrow;
+  using std::chrono::system_clock;
+  const system_clock::time_point now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm midnight{};
+  localtime_r(&seconds, &midnight);
+  // mktime normalises the day after the last of a month and finds the hour a clock change moved.
+  ++midnight.tm_mday;
+  midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+  midnight.tm_isdst = -1;
+  const std::time_t next = std::mktime(&midnight);
+  if (next == static_cast<std::time_t>(-1)) return 24 * 3600;
+  return std::max(0.0, std::chrono::duration<double>(system_clock::from_time_t(next) - now).count());
+}
+
+void Calendar::SetToday(std::optional<LocalDate> date, double secondsUntilTomorrow) {
+  Pinned() = date ? std::optional<PinnedDay>(PinnedDay{*date, secondsUntilTomorrow}) : std::nullopt;
+}
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

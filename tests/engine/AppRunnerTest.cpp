@@ -137,6 +137,9 @@ class EndOnThirdFrame : public engine::Cloneable<EndOnThirdFrame> {
   std::function<void()> end;
   int frames = 0;
 
+  // Nothing here changes what a window shows, so an idle loop would sleep; fixed steps keep
+  // frames coming.
+  void Start() override { SetWantsFixedUpdate(true); }
   void Update() override {
     if (++frames != 3) return;
     engine::PlayerPrefs::SetInt("Answer", 42);

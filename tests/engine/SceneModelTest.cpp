@@ -81,12 +81,32 @@ TEST_F(SceneModelTest, EveryAwakeAndOnEnableRunBeforeAnyStartAndStartBeforeTheFi
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update"}));
 }
 
-TEST_F(SceneModelTest, FixedStepsRunBeforeUpdateAsOftenAsTheFrameTimeCallsFor) {
-  rt.Load([](Scene& s) { AddRecorder(s.CreateRoot("A"), "a"); });
+TEST_F(SceneModelTest, FixedStepsRunBeforeUpdateForTheComponentsThatWantThem) {
+  Recorder* a = nullptr;
+  rt.Load([&](Scene& s) {
+    a = AddRecorder(s.CreateRoot("A"), "a");
+    AddRecorder(s.CreateRoot("B"), "b");
+  });
   rt.Step(1, 0.01f);  // starts; no whole fixed step yet
+  a->SetWantsFixedUpdate(true);
   g_calls.clear();
   rt.Step(1, 0.05f);  // 0.06 accumulated: three steps
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.Update"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.Update", "b.Update"}));
+
+  // Steps nobody wants are still counted, so the wanted ones keep falling on the same frames.
+  a->SetWantsFixedUpdate(false);
+  rt.Step(1, 0.03f);  // one step, unwanted; 0.01 left over
+  a->SetWantsFixedUpdate(true);
+  g_calls.clear();
+  rt.Step(1, 0.01f);
+  EXPECT_EQ(Calls(".FixedUpdate"), (std::vector<std::string>{"a.FixedUpdate"}));
+
+  // An inactive component gets no steps and keeps nobody awake for them.
+  a->gameObject().SetActive(false);
+  EXPECT_FALSE(rt.scene().WantsFixedUpdate());
+  g_calls.clear();
+  rt.Step(1, 0.05f);
+  EXPECT_TRUE(Calls(".FixedUpdate").empty());
 }
 
 TEST_F(SceneModelTest, ActivationDeliversEnableAndDisableAndAwakeOnlyOnce) {

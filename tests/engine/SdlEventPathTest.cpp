@@ -156,7 +156,7 @@ TEST_F(SdlEventPath, AQuitSignalWakesTheWindowFromAWaitWithoutEnd) {
     kill(getpid(), SIGTERM);
   });
   const auto start = std::chrono::steady_clock::now();
-  window.WaitForInput(kHour);
+  window.WaitForEvents(kHour);
   const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   sender.join();
   EXPECT_TRUE(engine::sdl::QuitSignals::Received());

@@ -250,6 +250,29 @@ TEST_F(InputFieldTest, ContentTypeAndLimitFilterTypedAndSetText) {
   EXPECT_EQ(field->text(), "123");
 }
 
+// The caret turns on a timer: between turns an idle game has nothing due and can sleep.
+TEST_F(InputFieldTest, TheCaretBlinksOnATimerAndTypingShowsItAgain) {
+  engine::Engine& engine = rt.engine();
+  EXPECT_FALSE(engine.SecondsUntilDue());
+  Focus();
+  EXPECT_TRUE(text->caretVisible());
+  ASSERT_TRUE(engine.SecondsUntilDue());
+  EXPECT_GT(*engine.SecondsUntilDue(), 0.4);
+  rt.Step(30);  // half a second
+  EXPECT_FALSE(text->caretVisible());
+  rt.Text("a");
+  rt.Step();
+  EXPECT_TRUE(text->caretVisible());
+  rt.Step(30);
+  EXPECT_FALSE(text->caretVisible());
+  rt.Step(30);
+  EXPECT_TRUE(text->caretVisible());
+  rt.Key("Return");
+  rt.Step();
+  EXPECT_FALSE(text->caretVisible());
+  EXPECT_FALSE(engine.SecondsUntilDue()) << "no blink left waiting once the edit ends";
+}
+
 TEST_F(InputFieldTest, ACopyOfAFocusedHoveredFieldStartsWithoutFocusOrHighlight) {
   field->SetTextWithoutNotify("name");
   Focus();

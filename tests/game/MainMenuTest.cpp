@@ -100,6 +100,29 @@ TEST_F(MainMenuTest, OnlyTodaysPaddedStampCountsAsTaken) {
   }
 }
 
+// Left open over midnight, the menu offers the new day's reward; the wait for midnight is the
+// only thing due on an idle menu.
+TEST_F(MainMenuTest, ANewDayOffersTheRewardAgainWhileTheGameRuns) {
+  engine::Calendar::SetToday(engine::LocalDate{2026, 1, 5}, 3.0);
+  LiveGame live;
+  live.Click(CanvasChild("MainUI/Right/ButtonDailyReward"));
+  live.runtime().Step(100);  // the star lands
+  ASSERT_EQ(LiveGame::game()._nLevelStar, 104);
+  EXPECT_TRUE(Shown(Menu()._ImageCollect));
+
+  engine::Calendar::SetToday(engine::LocalDate{2026, 1, 6});
+  live.runtime().Step(120);  // past midnight
+  EXPECT_FALSE(Shown(Menu()._ImageCollect));
+  const std::optional<double> due = live.runtime().engine().SecondsUntilDue();
+  ASSERT_TRUE(due);
+  EXPECT_NEAR(*due, 12 * 3600, 1) << "asleep until the next midnight";
+
+  live.Click(CanvasChild("MainUI/Right/ButtonDailyReward"));
+  live.runtime().Step(100);
+  EXPECT_EQ(LiveGame::game()._nLevelStar, 109);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("DailyReward"), "20260106");
+}
+
 TEST_F(MainMenuTest, SoundButtonFlipsTheStoredSettingAndTheMusic) {
   LiveGame live;
   EXPECT_TRUE(engine::Music::Backend().IsPlaying());

@@ -44,6 +44,12 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // Fixed steps run only while an active component of the scene wants them, so an idle game
+  // can sleep. A component asks while it has fixed-step work and stops when it is done; copies
+  // start without asking.
+  void SetWantsFixedUpdate(bool wants);
+  bool wantsFixedUpdate() const { return wantsFixedUpdate_; }
+
   // Lifecycle, called by the engine inside its error guard.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -72,6 +78,7 @@ class Component : public Object {
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyPending_ = false;
+  bool wantsFixedUpdate_ = false;
 };
 
 // Gives a component type its Clone() through its copy constructor:

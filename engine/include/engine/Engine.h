@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -34,17 +35,20 @@ class Engine {
   Scene& scene() const { return *scene_; }
   Platform& platform() const { return platform_; }
 
-  // Runs one frame of `dt` seconds. Returns whether it drew.
-  bool Frame(float dt);
+  // Runs one frame of `dt` game seconds, `realDt` seconds of the wall clock after the previous
+  // one (timers count those). Returns whether it drew.
+  bool Frame(float dt) { return Frame(dt, dt); }
+  bool Frame(float dt, double realDt);
 
   void SetEventStage(std::unique_ptr<FrameStage> stage) { eventStage_ = std::move(stage); }
   void SetDrawStage(std::unique_ptr<FrameStage> stage) { drawStage_ = std::move(stage); }
   FrameStage* eventStage() const { return eventStage_.get(); }
   FrameStage* drawStage() const { return drawStage_.get(); }
 
-  // Whether the next frame has anything to show or run: changed visuals, moving tweens or
-  // pending asynchronous work.
-  bool Busy() const;
+  // Seconds until a frame must run although no input comes: 0 while something moves or work
+  // waits on the main loop, else until the next fixed step someone wants or the next timer.
+  // std::nullopt when nothing is due: the loop may sleep until input arrives.
+  std::optional<double> SecondsUntilDue() const;
 
  private:
   Platform& platform_;

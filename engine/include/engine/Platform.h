@@ -3,6 +3,7 @@
 // Nothing above it includes an SDL header.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ class Platform {
   // nullptr when the backend draws nothing.
   virtual Renderer* renderer() { return nullptr; }
   virtual void Present() {}
-  // Sleeps until input arrives or `maxSeconds` pass (idle frames draw nothing).
-  virtual void WaitForInput(double maxSeconds) {}
+  // Sleeps until an event arrives, Wake() is called or `timeoutSeconds` pass; with no timeout,
+  // until an event or Wake(). An idle game sleeps here. Backends that never wait return at once.
+  virtual void WaitForEvents(std::optional<double> timeoutSeconds) {}
+  // Ends a wait, from any thread (a worker whose completion the main loop must run).
+  virtual void Wake() {}
   // A text field has focus: start or stop text input (phones show or hide their keyboard).
   virtual void SetTextInputActive(bool active) {}
   // Full screen on the desktop (F11 toggles it too); backends without a window ignore it.

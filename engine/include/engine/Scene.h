@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Timers.h"
 
 namespace engine {
 
@@ -31,11 +32,17 @@ class Scene {
   GameObject* GetRoot(int index) const { return roots_.at(index).get(); }
   size_t ObjectCount() const;
 
-  // Frame passes (the engine calls them in its frame order).
+  // Frame passes (the engine calls them in its frame order). A fixed step reaches only the
+  // components that want fixed steps.
   void RunFixedUpdate();
+  // Some active component wants fixed steps now.
+  bool WantsFixedUpdate();
   void RunStartPhase();
   void RunUpdate();
   void FlushDestroys();
+
+  // Callbacks due at moments of the wall clock; they end with the scene.
+  Timers& timers() { return timers_; }
 
   // Something visible changed since the last draw.
   static void MarkDirty();
@@ -48,12 +55,17 @@ class Scene {
   friend void Destroy(GameObject* object);
   friend void Destroy(Component* component);
 
+  friend class Component;
+
   void CollectComponents(std::vector<Ref<Component>>& out) const;
+  void AddFixedUpdateUser(Component& component);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
   std::vector<Ref<Component>> scratch_;  // reused by every pass so a frame allocates nothing
+  std::vector<Ref<Component>> fixedUsers_;  // asked for fixed steps; pruned when they stop
+  Timers timers_;
   bool building_ = false;
 };
 

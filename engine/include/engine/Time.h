@@ -11,10 +11,14 @@ class Time {
   static constexpr float fixedDeltaTime = 0.02f;
   static float deltaTime();    // seconds since the previous frame (the fixed step inside FixedUpdate)
   static double time();        // seconds since the scene started
+  // Seconds since the scene started as the clock on the wall counts them: uncapped by long
+  // frames, so timers that must fire at a moment (midnight, a caret's blink) do. Runs with the
+  // frame time in headless runs and replays, which keeps them deterministic.
+  static double realtimeSinceStartup();
   static uint64_t frameCount();
 
-  // Set by the frame loop.
-  static void BeginFrame(float dt);
+  // Set by the frame loop: `dt` game seconds, `realDt` wall seconds since the previous frame.
+  static void BeginFrame(float dt, double realDt);
   static void SetInFixedStep(bool inFixed);
   static void Reset();
 };
@@ -26,8 +30,10 @@ struct LocalDate {
 class Calendar {
  public:
   static LocalDate Today();
-  // Tests pin the date; std::nullopt returns to the system clock.
-  static void SetToday(std::optional<LocalDate> date);
+  // Seconds from now until the local date changes.
+  static double SecondsUntilTomorrow();
+  // Tests pin the date and how far off its end is; std::nullopt returns to the system clock.
+  static void SetToday(std::optional<LocalDate> date, double secondsUntilTomorrow = 12 * 3600);
 };
 
 class Random {

@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/MainLoopQueue.h"
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 #include "engine/app/RuntimeServices.h"
@@ -138,21 +139,28 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
   // Recordings and replays step by a fixed frame time, so a replay repeats the recording.
   const bool fixedStep = options_.headless || paced;
   const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFixedDelta));
+  // Completions posted by worker threads end the wait for events.
+  MainLoopQueue::SetWake([&platform] { platform.Wake(); });
   auto previous = Clock::now();
   while (!QuitAsked() && (lastFrame == 0 || platform.frame() < lastFrame)) {
     const auto start = Clock::now();
     if (platform.HasScreenshotAt(platform.frame() + 1)) Scene::MarkDirty();
-    const float dt = fixedStep ? kFixedDelta : std::min(std::chrono::duration<float>(start - previous).count(), kMaxDelta);
+    const double elapsed = fixedStep ? kFixedDelta : std::chrono::duration<double>(start - previous).count();
+    const float dt = std::min(static_cast<float>(elapsed), fixedStep ? kFixedDelta : kMaxDelta);
     previous = start;
-    const bool drew = engine.Frame(dt);
+    const bool drew = engine.Frame(dt, elapsed);
     framesDrawn_ += drew;
     platform.FinishFrame();
     if (paced) {
       std::this_thread::sleep_until(start + frameTime);
-    } else if (!options_.headless && !drew && !engine.Busy()) {
-      platform.WaitForInput(kIdleWait);
+    } else if (!options_.headless && !drew) {
+      // Nothing to show: sleep until input comes or something falls due. Something due at once
+      // that drew nothing (a tween of a hidden object) still waits out a frame, not spins.
+      const std::optional<double> due = engine.SecondsUntilDue();
+      platform.WaitForEvents(due && *due <= 0 ? std::optional<double>(kFixedDelta) : due);
     }
   }
+  MainLoopQueue::SetWake(nullptr);
   return platform.screenshotsWritten();
 }
 

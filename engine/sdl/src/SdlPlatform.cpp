@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -65,6 +66,7 @@ struct SdlPlatform::State {
     SetIcon(window.get());
     SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
     wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent == static_cast<Uint32>(-1)) wakeEvent = SDL_USEREVENT;
     UpdateGeometry();
   }
 
@@ -98,6 +100,7 @@ SdlPlatform::~SdlPlatform() = default;
 void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == state_->wakeEvent) continue;
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
@@ -141,8 +144,14 @@ void SdlPlatform::Present() {
   state_->lastPresent = SDL_GetTicks();
 }
 
-void SdlPlatform::WaitForInput(double maxSeconds) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(maxSeconds * 1000));
+void SdlPlatform::WaitForEvents(std::optional<double> timeoutSeconds) {
+  if (!timeoutSeconds) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  // Rounded up: waking a little early would only spin a frame that has nothing to do yet.
+  const int milliseconds = static_cast<int>(std::ceil(*timeoutSeconds * 1000));
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void SdlPlatform::Wake() {

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/Scene.h"
 #include "engine/Ui/EventSystem.h"
 
 namespace engine {
@@ -64,12 +64,38 @@ void InputField::ShowCaret(bool visible) const {
   if (Text* t = textComponent.Get()) t->SetCaretVisible(visible);
 }
 
+// The caret shows at once and then blinks on a timer, so a focused field wakes an idle game
+// only when the caret turns.
+void InputField::RestartCaret() {
+  caretShown_ = true;
+  ShowCaret(true);
+  ScheduleBlink();
+}
+
+void InputField::ScheduleBlink() {
+  Scene* scene = gameObject().scene();
+  if (!scene) return;
+  scene->timers().Cancel(blinkTimer_);
+  const Ref<InputField> self(this);
+  blinkTimer_ = scene->timers().After(kCaretBlinkSeconds, [self] {
+    if (!self || !self->focused_) return;
+    self->caretShown_ = !self->caretShown_;
+    self->ShowCaret(self->caretShown_);
+    self->ScheduleBlink();
+  });
+}
+
+void InputField::StopCaret() {
+  if (Scene* scene = gameObject().scene()) scene->timers().Cancel(blinkTimer_);
+  blinkTimer_ = 0;
+  ShowCaret(false);
+}
+
 void InputField::ActivateInputField() {
   if (focused_ || !isActiveAndEnabled()) return;
   focused_ = true;
   textWhenFocused_ = text_;
-  caretClock_ = 0;
-  ShowCaret(true);
+  RestartCaret();
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&gameObject());
   SetPlatformTextInput(true);
 }
@@ -79,7 +105,7 @@ void InputField::DeactivateInputField() { EndEdit(false); }
 void InputField::EndEdit(bool restore) {
   if (!focused_) return;
   focused_ = false;
-  ShowCaret(false);
+  StopCaret();
   SetPlatformTextInput(false);
   if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject() == &gameObject())
     events->SetSelectedGameObject(nullptr);
@@ -117,15 +143,12 @@ void InputField::Update() {
   }
   if (changed) {
     ShowText();
-    caretClock_ = 0;
+    RestartCaret();
     onValueChanged.InvokeFor(*this, "onValueChanged", text_);
   }
   if (Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter")) {
     EndEdit(false);
-    return;
   }
-  caretClock_ += Time::deltaTime();
-  ShowCaret(static_cast<int>(caretClock_ / kCaretBlinkSeconds) % 2 == 0);
 }
 
 void InputField::OnEnable() {

@@ -122,7 +122,7 @@ void ItemButtonScript::OnPointerUp(engine::PointerEventData&) {
 // this one is still held, or its release would turn the block.
 void ItemButtonScript::OnBeginDrag(engine::PointerEventData&) {
   isDrag = true;
-  isDragEnd = false;
+  SetDragEnded(false);
   PointerDown();
 }
 
@@ -130,7 +130,7 @@ void ItemButtonScript::OnDrag(engine::PointerEventData&) {}
 
 // Every drag end opens the same settling window: the count starts again from zero.
 void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
-  isDragEnd = true;
+  SetDragEnded(true);
   _nRotationTime = 0;
 }
 
@@ -140,7 +140,7 @@ void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
 // block on that release.
 void ItemButtonScript::OnDisable() {
   if (!isDrag || isDragEnd) return;
-  isDragEnd = true;
+  SetDragEnded(true);
   _nRotationTime = 0;
 }
 
@@ -149,6 +149,12 @@ void ItemButtonScript::FixedUpdate() {
   _nRotationTime += engine::Time::fixedDeltaTime;
   if (_nRotationTime > kDragSettleSeconds) {
     isDrag = false;
-    isDragEnd = false;
+    SetDragEnded(false);
   }
+}
+
+// The fixed steps count the settling window only: outside it the button needs none.
+void ItemButtonScript::SetDragEnded(bool ended) {
+  isDragEnd = ended;
+  SetWantsFixedUpdate(ended);
 }

@@ -64,6 +64,8 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
   void SetColorAndSize();
 
  private:
+  void SetDragEnded(bool ended);
+
   engine::Ref<engine::Button> _BtnRotation;
   engine::Ref<ItemListManager> listManager;
 };

@@ -14,6 +14,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/Ui/Button.h"
@@ -64,14 +65,8 @@ void MainUI::InitItem() {
   // The language is the language manager's: it has selected the stored or the system's one.
   _ObjGameLanguage->SetActive(false);
 
-  Show(_ImageCollect, false);
-
-  const engine::LocalDate today = engine::Calendar::Today();
-  strYear = ZeroPadded(today.year, 4);
-  strMonth = ZeroPadded(today.month, 2);
-  strDay = ZeroPadded(today.day, 2);
-  _strSaveCollect = DateStamp();
-  if (engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect) Show(_ImageCollect, true);
+  ReadToday();
+  ScheduleNewDay();
 
   SetSpriteOrLog(*_ImageBg, "Image/bg/bg" + std::to_string(kStoredBackground.Read()));
 
@@ -99,6 +94,29 @@ void MainUI::InitItem() {
   bind(_ButtonLocalization, "Right/ButtonLocalization", [self] { self->OnLocalizationButton(); });
 
   SetSound();
+}
+
+void MainUI::ReadToday() {
+  const engine::LocalDate today = engine::Calendar::Today();
+  strYear = ZeroPadded(today.year, 4);
+  strMonth = ZeroPadded(today.month, 2);
+  strDay = ZeroPadded(today.day, 2);
+  _strSaveCollect = DateStamp();
+  Show(_ImageCollect, engine::PlayerPrefs::GetString("DailyReward", "0") == _strSaveCollect);
+}
+
+// A game left open over midnight offers the new day's reward. The timer wakes the game at
+// midnight and no earlier; a little past it, so the clock has surely turned.
+void MainUI::ScheduleNewDay() {
+  constexpr double kPastMidnight = 0.5;
+  engine::Scene* scene = gameObject().scene();
+  if (!scene) return;
+  const engine::Ref<MainUI> self(this);
+  scene->timers().After(engine::Calendar::SecondsUntilTomorrow() + kPastMidnight, [self] {
+    if (!self) return;
+    self->ReadToday();
+    self->ScheduleNewDay();
+  });
 }
 
 void MainUI::SetSound() {

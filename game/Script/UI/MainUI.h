@@ -62,7 +62,11 @@ class MainUI : public engine::Cloneable<MainUI> {
   void OnQuitButton();
   void OnLocalizationButton();
 
-  // The local date at start-up. The stamp joins a four-digit year with a two-digit month and
+  // Reads the local date and shows whether its reward is taken; again at every midnight.
+  void ReadToday();
+  void ScheduleNewDay();
+
+  // The local date, read at start-up and at midnight. The stamp joins a four-digit year with a two-digit month and
   // day ("20260105"): unpadded, 15 January and 5 November would share a stamp.
   std::string strYear, strMonth, strDay;
   std::string DateStamp() const { return strYear + strMonth + strDay; }

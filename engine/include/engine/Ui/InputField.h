@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/Timers.h"
 #include "engine/Ui/Event.h"
 #include "engine/Ui/Selectable.h"
 #include "engine/Ui/Text.h"
@@ -17,7 +18,7 @@ enum class InputContentType { Standard, IntegerNumber };
 class InputField : public Cloneable<InputField, Selectable>, public PointerClickHandler {
  public:
   using ContentType = InputContentType;
-  static constexpr float kCaretBlinkSeconds = 0.5f;
+  static constexpr double kCaretBlinkSeconds = 0.5;
 
   InputField() = default;
   // A copy starts without focus.
@@ -58,11 +59,15 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   void EndEdit(bool restore);
   void ShowText() const;
   void ShowCaret(bool visible) const;
+  void RestartCaret();
+  void ScheduleBlink();
+  void StopCaret();
 
   std::string text_;
   std::string textWhenFocused_;
   bool focused_ = false;
-  float caretClock_ = 0;
+  bool caretShown_ = false;
+  Timers::Id blinkTimer_ = 0;
 };
 
 }  // namespace engine

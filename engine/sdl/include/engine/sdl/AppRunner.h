@@ -35,7 +35,6 @@ class AppRunner {
  public:
   static constexpr float kFixedDelta = 1.0f / 60.0f;
   static constexpr float kMaxDelta = 0.1f;   // a stall does not jump the game ahead
-  static constexpr double kIdleWait = 0.1;  // idle waits stay short so game timers still run
 
   AppRunner(RunOptions options, GameDescription game);
   int Run();

@@ -26,7 +26,8 @@ class AutomationPlatform final : public Platform {
   Vector2 ScreenSize() const override { return backend_.ScreenSize(); }
   Renderer* renderer() override { return backend_.renderer(); }
   void Present() override;
-  void WaitForInput(double maxSeconds) override { backend_.WaitForInput(maxSeconds); }
+  void WaitForEvents(std::optional<double> timeoutSeconds) override { backend_.WaitForEvents(timeoutSeconds); }
+  void Wake() override { backend_.Wake(); }
   void SetTextInputActive(bool active) override { backend_.SetTextInputActive(active); }
   void SetFullscreen(bool fullscreen) override { backend_.SetFullscreen(fullscreen); }
   bool IsFullscreen() const override { return backend_.IsFullscreen(); }

@@ -25,7 +25,8 @@ class SdlPlatform final : public EventPlatform {
   Renderer* renderer() override;
   void Present() override;
   // The event that ends the wait stays queued for the next poll.
-  void WaitForInput(double maxSeconds) override;
+  void WaitForEvents(std::optional<double> timeoutSeconds) override;
+  // Pushes an event of its own, which the next poll drops.
   void Wake() override;
   void SetFullscreen(bool fullscreen) override;
   bool IsFullscreen() const override;
