@@ -172,7 +172,9 @@ TEST_P(EndingTest, SavesAndExitsCleanly) {
     engine::StateDump::Register("frames", [ender = engine::Ref<EndOnThirdFrame>(ender)] { return ender->frames; });
   }};
   std::vector<std::string> args = {"--data-dir", dir.path(), "--dump-state", dir.File("state.json"), "--frames", "600"};
-  if (!GetParam().window) args.push_back("--headless");
+  // The window draws in software: how it draws is not what is tested, and the system's GPU
+  // drivers would only bring their own unreleased memory.
+  args.push_back(GetParam().window ? "--software" : "--headless");
   ASSERT_EQ(RunApplication(args, game), 0);
   EXPECT_LE(nlohmann::json::parse(dir.Read("state.json"))["frames"], 4) << "the run ends at once";
   EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json"))["Answer"], 42);

@@ -92,6 +92,10 @@ SdlPlatform::SdlPlatform(const WindowOptions& options) {
   // Touch arrives as finger events only; SDL's mouse copies of it would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Asked for software, the window's own pixels stay in software too: SDL would otherwise put
+  // them in an OpenGL texture, loading the very drivers the choice is meant to avoid.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   state_ = std::make_unique<State>(options);
 }
 
