@@ -20,6 +20,7 @@ while IFS= read -r -d '' file; do
 done < <(find "$site" -type f -print0)
 times="$(node "$root/bench/web/first_frame.mjs" "$site" "$minimal")"
 game="$(echo "$times" | jq .game)"
+complete="$(echo "$times" | jq .complete)"
 bare="$(echo "$times" | jq .minimal)"
 
 verdict() { awk "BEGIN { print (($1) ? \"ok\" : \"MISSED\") }"; }
@@ -27,5 +28,6 @@ printf '%-44s %14s   %-22s %s\n' figure value budget verdict
 printf '%-44s %11.2f MB   %-22s %s\n' "download, gzip, whole site" "$(awk "BEGIN { print $bytes / 1e6 }")" "<= 1.5 MB" \
   "$(verdict "$bytes <= 1500000")"
 printf '%-44s %11.0f ms   %-22s %s\n' "first frame after navigation (median)" "$game" "<= 1000 ms" "$(verdict "$game <= 1000")"
+printf '%-44s %11.0f ms   %-22s %s\n' "first frame with all its pictures (median)" "$complete" "-" "-"
 printf '%-44s %11.0f ms   %-22s %s\n' "minimal canvas page, same toolchain" "$bare" "reference" "-"
 printf '%-44s %11.2f x    %-22s %s\n' "ratio game / minimal page" "$(awk "BEGIN { print $game / $bare }")" "figure to keep" "-"

@@ -9,6 +9,7 @@ Module.inlayCanvas = (function () {
   const images = new Map();  // file → {image, ready}
   const tinted = new Map();  // drawing key → canvas holding the tinted sprite
   let clipped = false;
+  let decoding = 0;  // pictures asked for and not decoded yet
 
   function css(r, g, b, a) {
     return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
@@ -19,20 +20,26 @@ Module.inlayCanvas = (function () {
     if (entry) return entry.ready ? entry.image : null;
     entry = {image: new Image(), ready: false};
     images.set(file, entry);
+    ++decoding;
     let bytes;
     try {
       bytes = FS.readFile(file);
     } catch (e) {
+      --decoding;
       console.warn('Cannot read the picture ' + file);
       return null;
     }
     const url = URL.createObjectURL(new Blob([bytes], {type: vector ? 'image/svg+xml' : 'image/png'}));
     entry.image.onload = () => {
       entry.ready = true;
+      --decoding;
       URL.revokeObjectURL(url);
       Module._inlay_web_redraw();  // it was skipped while decoding
     };
-    entry.image.onerror = () => console.warn('Cannot decode the picture ' + file);
+    entry.image.onerror = () => {
+      --decoding;
+      console.warn('Cannot decode the picture ' + file);
+    };
     entry.image.src = url;
     return null;
   }
@@ -86,6 +93,8 @@ Module.inlayCanvas = (function () {
   }
 
   return {
+    // Whether every picture asked for so far is decoded (or failed), so the frame drawn shows it.
+    complete() { return decoding === 0; },
     begin(width, height, r, g, b, a) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;

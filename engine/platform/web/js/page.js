@@ -6,6 +6,7 @@ Module.inlayPage = (function () {
   const listeners = [];
   let platform = 0;
   let textField = null;
+  let completeMarked = false;
 
   function on(target, type, handler, options) {
     target.addEventListener(type, handler, options);
@@ -125,9 +126,14 @@ Module.inlayPage = (function () {
       window.inlay.state = () => JSON.parse(UTF8ToString(Module._inlay_web_state(app)));
       document.documentElement.classList.add('running');
     },
+    // Marks for the benchmarks: the first frame, and the first with every picture it asked for.
     frameDrawn(frames) {
       window.inlay.frames = frames;
-      if (frames === 1 && window.performance) performance.mark('inlay-first-frame');
+      if (frames === 1) performance.mark('inlay-first-frame');
+      if (!completeMarked && Module.inlayCanvas.complete()) {
+        completeMarked = true;
+        performance.mark('inlay-first-complete-frame');
+      }
     },
     turnPrompt(text) {
       const prompt = document.getElementById('turn-prompt');
