@@ -46,6 +46,13 @@ describe('the game on a phone', () => {
     assert.deepEqual(canvas, [844 * 3, 390 * 3, 390]);
   });
 
+  it('draws nothing while nothing changes', async () => {
+    await phone.frames(30);  // pictures decoded, the menu settled
+    const settled = await phone.page.evaluate(() => window.inlay.frames);
+    await phone.frames(30);
+    assert.equal(await phone.page.evaluate(() => window.inlay.frames), settled);
+  });
+
   it('claims the daily reward with a tap and keeps the stars across a reload', async () => {
     const before = await phone.state();
     await phone.tap(at(control(before, 'ButtonDailyReward')));

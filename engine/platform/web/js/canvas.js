@@ -34,7 +34,7 @@ Module.inlayCanvas = (function () {
       entry.ready = true;
       --decoding;
       URL.revokeObjectURL(url);
-      Module._inlay_web_redraw();  // it was skipped while decoding
+      Module.inlayPage.redraw();  // it was skipped while decoding
     };
     entry.image.onerror = () => {
       --decoding;

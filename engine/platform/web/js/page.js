@@ -7,6 +7,7 @@ Module.inlayPage = (function () {
   let platform = 0;
   let textField = null;
   let completeMarked = false;
+  let wakeTimer = 0;
 
   function on(target, type, handler, options) {
     target.addEventListener(type, handler, options);
@@ -113,6 +114,12 @@ Module.inlayPage = (function () {
     },
     textInput,
     fullscreen,
+    redraw() { Module._inlay_web_redraw(platform); },
+    // A sleeping game wakes after `seconds` (negative: only for an event).
+    wakeAfter(seconds) {
+      clearTimeout(wakeTimer);
+      wakeTimer = seconds >= 0 ? setTimeout(() => Module._inlay_web_wake(platform), seconds * 1000) : 0;
+    },
     isFullscreen,
     // The application's RuntimePlatform: 3 Android, 4 iPhone (a phone or tablet), 5 Web.
     platform() {

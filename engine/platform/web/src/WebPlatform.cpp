@@ -17,6 +17,7 @@ EM_JS(void, PageStopListening, (), { Module.inlayPage.stopListening(); });
 EM_JS(void, PageTextInput, (int active), { Module.inlayPage.textInput(active); });
 EM_JS(void, PageFullscreen, (int on), { Module.inlayPage.fullscreen(on); });
 EM_JS(int, PageIsFullscreen, (), { return Module.inlayPage.isFullscreen(); });
+EM_JS(void, PageWakeAfter, (double seconds), { Module.inlayPage.wakeAfter(seconds); });
 // navigator.languages joined by commas, in memory the caller frees.
 EM_JS(char*, PageLanguages, (), {
   const text = (navigator.languages || [navigator.language]).join(',');
@@ -56,6 +57,25 @@ std::vector<std::string> WebPlatform::PreferredLanguages() const {
   return languages;
 }
 
+void WebPlatform::Sleep(std::optional<double> timeoutSeconds) {
+  if (sleeping_) return;
+  sleeping_ = true;
+  emscripten_pause_main_loop();
+  PageWakeAfter(timeoutSeconds.value_or(-1));
+}
+
+void WebPlatform::Wake() {
+  if (!sleeping_) return;
+  sleeping_ = false;
+  PageWakeAfter(-1);  // no timer left behind
+  emscripten_resume_main_loop();
+}
+
+void WebPlatform::Queue(InputEvent e) {
+  pending_.push_back(std::move(e));
+  Wake();
+}
+
 void WebPlatform::OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y) {
   InputEvent e;
   e.position = {x, size_.y - y};
@@ -76,33 +96,34 @@ void WebPlatform::OnPointer(PointerKind kind, PointerPhase phase, int64_t id, in
                                             : TouchPhase::Canceled;
     if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) fingers_.Lift(*finger);
   }
-  pending_.push_back(std::move(e));
+  Queue(std::move(e));
 }
 
 void WebPlatform::OnWheel(float dy) {
   InputEvent e;
   e.type = InputEvent::Type::Wheel;
   e.wheel = dy;
-  pending_.push_back(std::move(e));
+  Queue(std::move(e));
 }
 
 void WebPlatform::OnKey(std::string name) {
   InputEvent e;
   e.type = InputEvent::Type::Key;
   e.text = std::move(name);
-  pending_.push_back(std::move(e));
+  Queue(std::move(e));
 }
 
 void WebPlatform::OnText(std::string utf8) {
   InputEvent e;
   e.type = InputEvent::Type::Text;
   e.text = std::move(utf8);
-  pending_.push_back(std::move(e));
+  Queue(std::move(e));
 }
 
 void WebPlatform::OnResize(int width, int height) {
   size_ = {static_cast<float>(width), static_cast<float>(height)};
   Scene::MarkDirty();
+  Wake();
 }
 
 // The page's script calls these with the platform it was given.
@@ -115,7 +136,12 @@ EMSCRIPTEN_KEEPALIVE void inlay_web_key(WebPlatform* p, const char* name) { p->O
 EMSCRIPTEN_KEEPALIVE void inlay_web_text(WebPlatform* p, const char* utf8) { p->OnText(utf8); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_resize(WebPlatform* p, int width, int height) { p->OnResize(width, height); }
 // A picture finished decoding after the frame that wanted it.
-EMSCRIPTEN_KEEPALIVE void inlay_web_redraw() { Scene::MarkDirty(); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_redraw(WebPlatform* p) {
+  Scene::MarkDirty();
+  p->Wake();
+}
+// A timer set by Sleep ran out.
+EMSCRIPTEN_KEEPALIVE void inlay_web_wake(WebPlatform* p) { p->Wake(); }
 }
 
 }  // namespace engine::web

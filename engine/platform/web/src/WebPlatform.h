@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class WebPlatform : public Platform {
   void SetFullscreen(bool fullscreen) override;
   bool IsFullscreen() const override;
   std::vector<std::string> PreferredLanguages() const override;
+  // The browser's frame loop stops until an event, Wake() or the timeout (none: no timeout).
+  void Sleep(std::optional<double> timeoutSeconds);
+  void Wake() override;
 
   // From the page. Positions in backing-store pixels from the canvas's top left.
   void OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y);
@@ -41,8 +45,11 @@ class WebPlatform : public Platform {
   void OnResize(int width, int height);
 
  private:
+  void Queue(InputEvent e);
+
   std::vector<InputEvent> pending_;
   app::FingerNumbers fingers_;
+  bool sleeping_ = false;
   Vector2 size_;
   CanvasRenderer renderer_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "WebMusic.h"
 #include "WebPlatform.h"
@@ -21,6 +22,7 @@ namespace engine::web {
 namespace {
 
 constexpr float kMaxDelta = 0.1f;  // a tab that slept does not jump the game ahead
+constexpr double kFrameSeconds = 1.0 / 60;
 
 // clang-format off
 EM_JS(void, PageStarted, (void* app), { Module.inlayPage.started(app); });
@@ -61,10 +63,13 @@ class WebApp {
 
   void Frame() {
     const double now = emscripten_get_now();
-    const float dt = previous_ ? std::min(static_cast<float>((now - previous_) / 1000), kMaxDelta) : 0;
+    const double realDt = previous_ ? (now - previous_) / 1000 : 0;
     previous_ = now;
-    if (engine_.Frame(dt)) PageFrameDrawn(++framesDrawn_);
+    if (engine_.Frame(std::min(static_cast<float>(realDt), kMaxDelta), realDt)) PageFrameDrawn(++framesDrawn_);
     if (saved_.Changed()) StorageSync();
+    // Idle: no animation frames until input comes or something falls due.
+    const std::optional<double> due = engine_.SecondsUntilDue();
+    if (!due || *due > kFrameSeconds) platform_.Sleep(due);
   }
 
   const std::string& State() {
