@@ -13,8 +13,6 @@ class EventPlatform : public Platform {
   // Appends this frame's input events to `events`; window events are handled inside.
   virtual void PollEvents(std::vector<InputEvent>& events) = 0;
   void PollInput(InputFrame& frame) final;
-  // The desktop's languages, from SDL (the locale settings of the session).
-  std::vector<std::string> PreferredLanguages() const override;
 
  private:
   std::vector<InputEvent> events_;  // reused, so a quiet frame allocates nothing

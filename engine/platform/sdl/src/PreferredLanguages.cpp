@@ -1,16 +1,10 @@
-#include "engine/sdl/EventPlatform.h"
+#include "PreferredLanguages.h"
 
 #include <SDL.h>
 
 namespace engine::sdl {
 
-void EventPlatform::PollInput(InputFrame& frame) {
-  events_.clear();
-  PollEvents(events_);
-  for (const InputEvent& e : events_) frame.Apply(e);
-}
-
-std::vector<std::string> EventPlatform::PreferredLanguages() const {
+std::vector<std::string> SystemPreferredLanguages() {
   std::vector<std::string> languages;
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (!locales) return languages;

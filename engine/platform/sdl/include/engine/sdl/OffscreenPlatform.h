@@ -14,6 +14,7 @@ class OffscreenPlatform final : public EventPlatform {
   void PollEvents(std::vector<InputEvent>& events) override;
   Vector2 ScreenSize() const override { return surface_.size(); }
   Renderer* renderer() override { return &surface_.renderer(); }
+  std::vector<std::string> PreferredLanguages() const override;
 
   // Delivered at the next poll.
   void Queue(InputEvent event) { pending_.push_back(std::move(event)); }

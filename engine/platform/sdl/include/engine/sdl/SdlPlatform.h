@@ -32,6 +32,7 @@ class SdlPlatform final : public EventPlatform {
   bool IsFullscreen() const override;
   // SDL delivers typed text only while an input field has asked for it.
   void SetTextInputActive(bool active) override;
+  std::vector<std::string> PreferredLanguages() const override;
 
  private:
   struct State;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "PreferredLanguages.h"
 #include "SdlHandles.h"
 #include "SdlInputTranslator.h"
 #include "SdlSubsystem.h"
@@ -178,5 +179,7 @@ void SdlPlatform::SetTextInputActive(bool active) {
   if (active) SDL_StartTextInput();
   else SDL_StopTextInput();
 }
+
+std::vector<std::string> SdlPlatform::PreferredLanguages() const { return SystemPreferredLanguages(); }
 
 }  // namespace engine::sdl
