@@ -19,10 +19,12 @@ constexpr engine::Vector2 kTargetSize{400, 300};
 // enough to end before the highlighted columns, and hung a little below its anchor point so
 // that beside the button it stays clear of the highlighted rows, while above Play it clears
 // the button.
-constexpr engine::Vector2 kTipSize{440, 110};
+constexpr engine::Vector2 kTipSize{440, 124};
 constexpr engine::Vector2 kTipPivot{0.5f, 0.75f};
 constexpr float kTipTextSize = 36;
-constexpr engine::Vector2 kDoneSize{900, 110};
+constexpr engine::Vector2 kDoneSize{900, 124};
+// The hint keeps this far off the bubble's edge.
+constexpr engine::Vector2 kBubblePadding{22, 10};
 constexpr float kDoneTextSize = 34;
 constexpr engine::Vector2 kPlaySize{400, 128};
 constexpr engine::Vector2 kHandSize{120, 120};
@@ -35,6 +37,7 @@ engine::Text& AddBubbleText(engine::GameObject& object, float fontSize) {
   AddImage(object, "Image/ui/panel").raycastTarget = false;
   engine::Text& label = AddLabel(object, fontSize);
   label.SetWrap(true);
+  label.SetPadding(kBubblePadding);
   return label;
 }
 

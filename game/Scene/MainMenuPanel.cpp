@@ -85,6 +85,7 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
   AddButton(menuObject, "ButtonPlay", Centered({480, 140}, {kCardCentre.x, kCardCentre.y - kCardSize.y / 2 - 110}),
             {.icon = "Image/ui/play", .captionKey = "Play", .primary = true});
   AddRightColumn(menuObject, menu, out);
-  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 800}, {kCardCentre.x, 20}));
+  // Below the Quit button, which stays in reach while the panel is open.
+  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 760}, {kCardCentre.x, -20}));
   return out;
 }

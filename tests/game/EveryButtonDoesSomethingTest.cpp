@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "Script/GameManager.h"
-#include "Script/UI/MainUI.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -20,48 +16,20 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/DrawOrder.h"
 #include "support/RecordingRenderer.h"
+#include "support/game/GameScreens.h"
 #include "support/game/LiveGame.h"
 
 namespace {
 
 using testsupport::LiveGame;
-
-struct ScreenCase {
-  const char* name;
-  const char* prefs;
-  std::function<void(LiveGame&)> open;
-};
-
-void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
-
-void Press(LiveGame& live, const char* path) { live.Click(*engine::GameObject::Find("Canvas")->FindChild(path)); }
-
-const ScreenCase kScreens[] = {
-    {"Menu", "", [](LiveGame&) {}},
-    // A block turned, so that Retry has something to undo.
-    {"LevelTwo", R"({"CurrentLevel": 2})",
-     [](LiveGame& live) {
-       Press(live, "MainUI/ButtonPlay");
-       Press(live, "ItemListPanel/ItemScrollView/Viewport/ItemListContent/ItemButtonPrefab(Clone)");
-     }},
-    {"Tutorial", "", [](LiveGame& live) { Press(live, "MainUI/ButtonPlay"); }},
-    {"LanguagePanel", "", [](LiveGame& live) { Press(live, "MainUI/Right/ButtonLocalization"); }},
-    {"OutOfStars", "", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(0); }},
-    {"Rules", "", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(1); }},
-    {"AllLevelsDone", R"({"CurrentLevel": 3000})", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(2); }},
-    {"Gallery", R"({"OpenFaceBg3": 1})", [](LiveGame&) { LiveGame::game().OpenFaceUI(); }},
-    {"Settings", "", [](LiveGame&) { LiveGame::game().OpenSettingUI(); }},
-    {"GetStars", "", [](LiveGame&) { LiveGame::game().OpenGetStarsUI(); }},
-    {"LevelComplete", R"({"CurrentLevel": 5})", [](LiveGame&) { LiveGame::game().OpenNextLevelUI(); }},
-    {"GameComplete", R"({"CurrentLevel": 40})", [](LiveGame&) { LiveGame::game().OpenGameCompleteUI(); }},
-};
+using testsupport::ScreenCase;
 
 // Where the pointer rests between presses: over the background, hovering nothing.
 constexpr engine::Vector2 kAside{2, 2};
 
 // A game opened to `screen`, drawn into a recording renderer, with the pointer aside.
 struct OpenGame {
-  explicit OpenGame(const ScreenCase& screen) : live({1920, 1080}, screen.prefs) {
+  explicit OpenGame(const ScreenCase& screen) : live({1920, 1080}, testsupport::ScreenPrefs(screen)) {
     live.runtime().platform().SetRenderer(&renderer);
     screen.open(live);
     Settle();
@@ -121,7 +89,7 @@ TEST_P(EveryButton, ChangesTheStateOrThePictureWhenPressed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryButton, testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(Screens, EveryButton, testing::ValuesIn(testsupport::GameScreens()),
                          [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -61,6 +61,18 @@ void Text::SetAutoShrink(bool enabled, float minFontSize) {
   TextChanged();
 }
 
+void Text::SetPadding(Vector2 padding) {
+  if (padding_ == padding) return;
+  padding_ = padding;
+  TextChanged();
+}
+
+Rect Text::TextArea(const Rect& worldRect) const {
+  const float scale = std::abs(transform().lossyScale().y);
+  const float x = std::min(padding_.x * scale, worldRect.width / 2), y = std::min(padding_.y * scale, worldRect.height / 2);
+  return {worldRect.x + x, worldRect.y + y, worldRect.width - 2 * x, worldRect.height - 2 * y};
+}
+
 void Text::SetCaretVisible(bool visible) {
   if (caretVisible_ == visible) return;
   caretVisible_ = visible;
@@ -71,16 +83,16 @@ Vector2 Text::PreferredSize(Renderer& renderer, float maxWidth) const {
   return renderer.MeasureText(text_, style_, maxWidth);
 }
 
-float Text::FittedFontSize(Renderer& renderer, Vector2 area) {
+float Text::FittedFontSize(Renderer& renderer, Vector2 area, float scale) {
   if (!autoShrink_ || text_.empty()) return style_.fontSize;
-  if (fitValid_ && fitFor_ == area) return fittedSize_;
+  if (fitValid_ && fitFor_ == area && fitScale_ == scale) return fittedSize_;
   // The largest whole size from the minimum up that fits, found in a few measurements (the
   // renderer caches each one). This runs only when the text or its area changed.
   TextStyle probe = style_;
   auto fits = [&](float size) {
-    probe.fontSize = size;
-    const Vector2 measured = renderer.MeasureText(text_, probe, area.x);
-    return measured.x <= area.x && measured.y <= area.y;
+    probe.fontSize = size * scale;
+    const Vector2 measured = renderer.MeasureText(text_, probe, area.x * scale);
+    return measured.x <= area.x * scale && measured.y <= area.y * scale;
   };
   float size = style_.fontSize;
   if (!fits(size)) {
@@ -97,16 +109,18 @@ float Text::FittedFontSize(Renderer& renderer, Vector2 area) {
   }
   fitValid_ = true;
   fitFor_ = area;
+  fitScale_ = scale;
   fittedSize_ = size;
   return fittedSize_;
 }
 
-void Text::Draw(Renderer& renderer, const Rect& rect, Color color) {
+void Text::Draw(Renderer& renderer, const Rect& worldRect, Color color) {
+  const Rect rect = TextArea(worldRect);
   // Sizes are canvas units; the renderer draws in screen pixels.
   const float scale = std::abs(transform().lossyScale().y);
   if (scale <= 0) return;
   const float setSize = style_.fontSize;
-  style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}) * scale;
+  style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}, scale) * scale;
   style_.color = color;
   if (!text_.empty()) renderer.DrawText(text_, rect, style_);
   if (caretVisible_) DrawCaret(renderer, rect, color, scale);

@@ -37,6 +37,9 @@ class Platform {
   // The languages the player set in the system (the desktop's locale settings, a browser's
   // navigator.languages), most preferred first, as BCP 47 or POSIX tags; empty when unknown.
   virtual std::vector<std::string> PreferredLanguages() const { return {}; }
+  // Drawable pixels per CSS pixel, the unit a finger's size is known in (a browser's
+  // devicePixelRatio, a high-DPI window's drawable over window size); 1 when unknown.
+  virtual float PixelDensity() const { return 1; }
 };
 
 }  // namespace engine

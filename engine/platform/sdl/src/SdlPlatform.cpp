@@ -138,6 +138,13 @@ Vector2 SdlPlatform::ScreenSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float SdlPlatform::PixelDensity() const {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(state_->window.get(), &windowWidth, &windowHeight);
+  const float drawableWidth = ScreenSize().x;
+  return windowWidth > 0 && drawableWidth > 0 ? drawableWidth / static_cast<float>(windowWidth) : 1;
+}
+
 Renderer* SdlPlatform::renderer() { return state_->renderer.get(); }
 
 void SdlPlatform::Present() {

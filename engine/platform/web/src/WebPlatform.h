@@ -35,6 +35,7 @@ class WebPlatform : public Platform {
   // The browser's frame loop stops until an event, Wake() or the timeout (none: no timeout).
   void Sleep(std::optional<double> timeoutSeconds);
   void Wake() override;
+  float PixelDensity() const override;
 
   // From the page. Positions in backing-store pixels from the canvas's top left.
   void OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y);

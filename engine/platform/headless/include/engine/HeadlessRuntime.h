@@ -19,10 +19,12 @@ class HeadlessPlatform : public Platform {
   Renderer* renderer() override { return renderer_; }
 
   std::vector<std::string> PreferredLanguages() const override { return languages_; }
+  float PixelDensity() const override { return density_; }
 
   void SetScreenSize(Vector2 size) { screen_ = size; }
   void SetPreferredLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  void SetPixelDensity(float density) { density_ = density; }
   // Delivered at the next poll.
   void Queue(InputEvent event) { pending_.push_back(std::move(event)); }
 
@@ -31,6 +33,7 @@ class HeadlessPlatform : public Platform {
   Renderer* renderer_ = nullptr;
   std::vector<InputEvent> pending_;
   std::vector<std::string> languages_;  // none: the system is not asked
+  float density_ = 1;
 };
 
 class HeadlessRuntime {

@@ -32,14 +32,23 @@ class Text : public Cloneable<Text, Graphic> {
   float minFontSize() const { return minFontSize_; }
   void SetAutoShrink(bool enabled, float minFontSize = 12);
 
+  // Space kept clear inside the rect, canvas units on each side (x left and right, y top and
+  // bottom): a label that carries its own bubble or button art keeps off the art's edge.
+  Vector2 padding() const { return padding_; }
+  void SetPadding(Vector2 padding);
+  // The part of `worldRect` the text is laid out in.
+  Rect TextArea(const Rect& worldRect) const;
+
   // A caret after the last character (an input field with focus).
   bool caretVisible() const { return caretVisible_; }
   void SetCaretVisible(bool visible);
 
   // Laid-out size at the set font size; wrapped at `maxWidth` when the label wraps.
   Vector2 PreferredSize(Renderer& renderer, float maxWidth) const;
-  // The font size for an area of `area` canvas units: the set size, or the shrunk one.
-  float FittedFontSize(Renderer& renderer, Vector2 area);
+  // The font size in canvas units for an area of `area` canvas units drawn `scale` screen pixels
+  // to the unit: the set size, or the shrunk one. Fitted in screen pixels, where the renderer
+  // rounds sizes, so the text fits at every scale.
+  float FittedFontSize(Renderer& renderer, Vector2 area, float scale = 1);
 
   void Draw(Renderer& renderer, const Rect& worldRect, Color color) override;
 
@@ -52,9 +61,11 @@ class Text : public Cloneable<Text, Graphic> {
   bool autoShrink_ = false;
   float minFontSize_ = 12;
   bool caretVisible_ = false;
+  Vector2 padding_{0, 0};
   // Auto-shrink result, valid while the text, style and rect size stay the same.
   bool fitValid_ = false;
   Vector2 fitFor_;
+  float fitScale_ = 1;
   float fittedSize_ = 0;
 };
 

@@ -22,6 +22,7 @@ class SdlPlatform final : public EventPlatform {
 
   void PollEvents(std::vector<InputEvent>& events) override;
   Vector2 ScreenSize() const override;  // drawable pixels
+  float PixelDensity() const override;  // drawable over window size
   Renderer* renderer() override;
   void Present() override;
   // The event that ends the wait stays queued for the next poll.

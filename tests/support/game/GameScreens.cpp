@@ -1,0 +1,45 @@
+#include "support/game/GameScreens.h"
+
+#include <string>
+
+#include "Script/GameManager.h"
+#include "engine/GameObject.h"
+
+namespace testsupport {
+namespace {
+
+void Press(LiveGame& live, const char* path) { live.Click(*engine::GameObject::Find("Canvas")->FindChild(path)); }
+
+}  // namespace
+
+const std::vector<ScreenCase>& GameScreens() {
+  static const std::vector<ScreenCase> screens = {
+      {"Menu", "", [](LiveGame&) {}},
+      // A block turned, so that Retry has something to undo.
+      {"LevelTwo", R"("CurrentLevel": 2)",
+       [](LiveGame& live) {
+         Press(live, "MainUI/ButtonPlay");
+         Press(live, "ItemListPanel/ItemScrollView/Viewport/ItemListContent/ItemButtonPrefab(Clone)");
+       }},
+      {"Tutorial", "", [](LiveGame& live) { Press(live, "MainUI/ButtonPlay"); }},
+      {"LanguagePanel", "", [](LiveGame& live) { Press(live, "MainUI/Right/ButtonLocalization"); }},
+      {"OutOfStars", "", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(0); }},
+      {"Rules", "", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(1); }},
+      {"AllLevelsDone", R"("CurrentLevel": 3000)", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(2); }},
+      {"Gallery", R"("OpenFaceBg3": 1)", [](LiveGame&) { LiveGame::game().OpenFaceUI(); }},
+      {"Settings", "", [](LiveGame&) { LiveGame::game().OpenSettingUI(); }},
+      {"GetStars", "", [](LiveGame&) { LiveGame::game().OpenGetStarsUI(); }},
+      {"LevelComplete", R"("CurrentLevel": 5)", [](LiveGame&) { LiveGame::game().OpenNextLevelUI(); }},
+      {"GameComplete", R"("CurrentLevel": 40)", [](LiveGame&) { LiveGame::game().OpenGameCompleteUI(); }},
+  };
+  return screens;
+}
+
+std::string ScreenPrefs(const ScreenCase& screen, std::string_view extra) {
+  std::string members = screen.prefs;
+  if (!members.empty() && !extra.empty()) members += ", ";
+  members += extra;
+  return members.empty() ? std::string() : "{" + members + "}";
+}
+
+}  // namespace testsupport
