@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
   libfontconfig-dev fonts-noto-core fonts-noto-cjk
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,59 +1,136 @@
 #include "engine/sdl/SdlMusic.h"
 
-#include <stdexcept>
+#include <SDL.h>
 
-#include "SdlHandles.h"
-#include "SdlSubsystem.h"
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "OggStream.h"
 #include "engine/Log.h"
+#include "engine/MainLoopQueue.h"
 
 namespace engine::sdl {
+namespace {
 
-struct SdlMusic::Device {
-  Device() : audio(SDL_INIT_AUDIO) {
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-      Mix_Quit();
-      throw std::runtime_error(Mix_GetError());
-    }
-  }
-  ~Device() {
-    Mix_HaltMusic();
-    music.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
-  }
+constexpr Uint16 kBufferFrames = 2048;
 
-  SdlSubsystem audio;
-  MusicPtr music;
+struct Wanted {
+  std::string file;  // empty: silence
+  bool loop = true;
 };
 
-SdlMusic::SdlMusic() {
-  try {
-    device_ = std::make_unique<Device>();
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("No audio device (") + e.what() + "); the music is silent");
-  }
-}
+}  // namespace
 
+// Owns the device on its own thread; SDL's audio thread calls Fill under the device's lock.
+struct SdlMusic::Player {
+  Player() : thread([this] { Run(); }) {}
+  ~Player() {
+    {
+      const std::lock_guard lock(mutex);
+      quit = true;
+    }
+    changed.notify_one();
+    thread.join();
+  }
+
+  void Want(Wanted wanted) {
+    {
+      const std::lock_guard lock(mutex);
+      next = std::move(wanted);
+    }
+    changed.notify_one();
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return quit || next; });
+      if (quit) break;
+      const Wanted wanted = std::move(*next);
+      next.reset();
+      lock.unlock();
+      Close();  // opening SDL's audio again finds the devices as they are now
+      if (!wanted.file.empty()) Open(wanted);
+      lock.lock();
+    }
+    lock.unlock();
+    Close();
+  }
+
+  void Open(const Wanted& wanted) {
+    std::string error;
+    stream = OggStream::Open(wanted.file, error);
+    if (!stream) return Warn("Cannot load the music " + wanted.file + ": " + error);
+    loop = wanted.loop;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      stream.reset();
+      return Warn(std::string("No audio device (") + SDL_GetError() + "); the music is silent");
+    }
+    audio = true;
+    SDL_AudioSpec want{};
+    want.freq = stream->rate();
+    want.format = AUDIO_S16SYS;
+    want.channels = static_cast<Uint8>(stream->channels());
+    want.samples = kBufferFrames;
+    want.callback = &Player::Fill;
+    want.userdata = this;
+    // SDL converts to whatever the device takes.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+      Warn(std::string("No audio device (") + SDL_GetError() + "); the music is silent");
+      return Close();
+    }
+    SDL_PauseAudioDevice(device, 0);
+  }
+
+  void Close() {
+    if (device != 0) SDL_CloseAudioDevice(device);  // waits for SDL's audio thread
+    device = 0;
+    stream.reset();
+    if (audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio = false;
+  }
+
+  // The log belongs to the main loop; the same trouble is told once.
+  void Warn(std::string message) {
+    if (!warned.insert(message).second) return;
+    MainLoopQueue::Post([message = std::move(message)] { Log::Warning(message); });
+  }
+
+  static void SDLCALL Fill(void* self, Uint8* out, int bytes) {
+    auto& player = *static_cast<Player*>(self);
+    player.stream->Fill(out, bytes, player.loop);
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<Wanted> next;  // the latest wish wins: play then stop at once opens nothing
+  bool quit = false;
+
+  // The player's thread only (and Fill, while the device runs).
+  std::unique_ptr<OggStream> stream;
+  bool loop = true;
+  bool audio = false;
+  SDL_AudioDeviceID device = 0;
+  std::set<std::string> warned;
+  std::thread thread;  // last: starts once the rest is made
+};
+
+SdlMusic::SdlMusic() = default;
 SdlMusic::~SdlMusic() = default;
 
 void SdlMusic::Play(const std::string& file, bool loop) {
   playing_ = true;
-  if (!device_) return;
-  Mix_HaltMusic();
-  device_->music.reset(Mix_LoadMUS(file.c_str()));
-  if (!device_->music) {
-    Log::Warning("Cannot load the music " + file + ": " + Mix_GetError());
-    return;
-  }
-  if (Mix_PlayMusic(device_->music.get(), loop ? -1 : 1) != 0) Log::Warning("Cannot play the music " + file + ": " + Mix_GetError());
+  if (!player_) player_ = std::make_unique<Player>();
+  player_->Want({file, loop});
 }
 
 void SdlMusic::Stop() {
   playing_ = false;
-  if (device_) Mix_HaltMusic();
+  if (player_) player_->Want({});
 }
-
-bool SdlMusic::IsPlaying() const { return device_ ? Mix_PlayingMusic() != 0 : playing_; }
 
 }  // namespace engine::sdl

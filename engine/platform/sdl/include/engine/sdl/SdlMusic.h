@@ -1,5 +1,8 @@
-// Music through SDL_mixer: one OGG file at a time, looped. When no audio device can be
-// opened, a warning is logged and the music stays silent (the game cannot tell).
+// Music: one OGG file at a time, looped, decoded into an SDL audio device. Nothing of it is on
+// the start path: the device is opened on a thread of its own when music first plays (silent
+// until it is open), and closed again, with SDL's audio, when the music stops, so a game with
+// its music off keeps no audio thread awake. When no device can be opened a warning is logged
+// and the music stays silent (the game cannot tell).
 #pragma once
 
 #include <memory>
@@ -12,16 +15,17 @@ namespace engine::sdl {
 class SdlMusic final : public MusicBackend {
  public:
   SdlMusic();
-  ~SdlMusic() override;
+  ~SdlMusic() override;  // stops the music and closes the device
 
   void Play(const std::string& file, bool loop) override;
   void Stop() override;
-  bool IsPlaying() const override;
+  // What the game asked for, whether or not a device plays it.
+  bool IsPlaying() const override { return playing_; }
 
  private:
-  struct Device;
-  std::unique_ptr<Device> device_;  // nullptr: silent
-  bool playing_ = false;            // what the game asked for, answered while silent
+  struct Player;
+  std::unique_ptr<Player> player_;
+  bool playing_ = false;
 };
 
 }  // namespace engine::sdl
