@@ -134,16 +134,17 @@ TEST_F(LocalizationTest, AnIndexOutsideTheListWarnsAndChangesNothing) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(LocalizationTest, MalformedFilesAreLoggedAndTreatedAsAbsent) {
+TEST_F(LocalizationTest, MalformedTablesAreLoggedWhenTheirLocaleIsFirstSelectedAndTreatedAsAbsent) {
   dir.Write("NewTable/zh-Hans.json", R"({"Level": )");
   dir.Write("NewTable/de.json", R"({"Level": 5, "Already": "Schon"})");
   ASSERT_TRUE(LocalizationSettings::LoadNow());
-  EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "zh-Hans.json"));
-  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "\"Level\" of"));
+  EXPECT_FALSE(log.ContainsAt(LogLevel::Error, "zh-Hans.json")) << "a language not chosen is not read";
 
   LocalizationSettings::SelectLocaleAt(0);
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "zh-Hans.json"));
   EXPECT_EQ(LocalizationSettings::GetLocalizedString("NewTable", "Level"), "Level");  // English instead
   LocalizationSettings::SelectLocaleAt(2);
+  EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "\"Level\" of"));
   EXPECT_EQ(LocalizationSettings::GetLocalizedString("NewTable", "Already"), "Schon");
 
   for (const char* settings : {"{\"locales\": ", "[]", "{\"locales\": 3}"}) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileCalls.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "support/TempDir.h"
@@ -204,6 +205,43 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    true}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Counts the files renamed into place: one for every file written.
+class CountingCalls : public engine::FileCalls {
+ public:
+  int Rename(const char* from, const char* to) override {
+    ++written;
+    return FileCalls::Rename(from, to);
+  }
+  int written = 0;
+};
+
+// The game saves at every start; a file that holds the values already is not written (and synced)
+// again, whether it was read or saved last.
+TEST_F(PlayerPrefsTest, ASaveThatWouldWriteTheSameAgainWritesNothing) {
+  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::SetInt("CurrentLevel", 3);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  CountingCalls calls;
+  const engine::ScopedFileCalls counting(calls);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::SetInt("CurrentLevel", 3);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Open(dir.path());
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(calls.written, 0);
+
+  PlayerPrefs::SetInt("CurrentLevel", 4);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(calls.written, 1);
+  EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json"))["CurrentLevel"], 4);
+
+  // A file written by another hand is rewritten once in the game's own form.
+  dir.Write("prefs.json", "{ \"CurrentLevel\": 4 }");
+  PlayerPrefs::Open(dir.path());
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(calls.written, 2);
+}
 
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenIsLoggedAndValuesStayInMemory) {
   // A plain file where the folder should be: no permission trick, so it holds for root too.

@@ -71,7 +71,7 @@ class SdlEventPath : public ::testing::Test {
 
   static engine::sdl::WindowOptions Offscreen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return {kWidth, kHeight, true};
+    return {kWidth, kHeight, true, ""};
   }
 
   engine::sdl::SdlPlatform window{Offscreen()};

@@ -7,8 +7,12 @@
 namespace engine::sdl {
 
 AutomationPlatform::AutomationPlatform(EventPlatform& backend, const ReplayScript* replay, ReplayRecorder* recorder,
-                                       std::vector<Screenshot> screenshots)
-    : backend_(backend), replay_(replay), recorder_(recorder), screenshots_(std::move(screenshots)) {
+                                       std::vector<Screenshot> screenshots, bool onlyScreenshotsSeen)
+    : backend_(backend),
+      replay_(replay),
+      recorder_(recorder),
+      screenshots_(std::move(screenshots)),
+      onlyScreenshotsSeen_(onlyScreenshotsSeen) {
   std::stable_sort(screenshots_.begin(), screenshots_.end(),
                    [](const Screenshot& a, const Screenshot& b) { return a.frame < b.frame; });
 }

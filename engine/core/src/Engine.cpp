@@ -62,8 +62,7 @@ bool Engine::Frame(float dt, double realDt) {
   Tween::Advance(dt);
   scene_->FlushDestroys();
 
-  if (!drawStage_ || !Scene::ConsumeDirty()) return false;
-  drawStage_->Run();
+  if (!drawStage_ || !Scene::ConsumeDirty() || !drawStage_->Draw()) return false;
   platform_.Present();
   return true;
 }

@@ -90,9 +90,20 @@ void FinishInitialization(uint64_t generation) {
   s.operation->Complete();
 }
 
+// A locale's tables are read when it is first needed: a run reads its own language only (and
+// English, should a table of its language be missing).
+void EnsureTables(std::string_view code) {
+  LocalizationState& s = State();
+  if (s.data.codesRead.contains(code)) return;
+  const auto& locales = s.data.locales;
+  if (std::none_of(locales.begin(), locales.end(), [&](const Locale& l) { return l.code == code; })) return;
+  for (const LogLine& problem : ReadTablesOf(Folder(), std::string(code), s.data)) Log::Write(problem.level, problem.message);
+}
+
 void Select(size_t index) {
   LocalizationState& s = State();
   if (s.selected == index) return;
+  EnsureTables(s.data.locales[index].code);
   s.selected = index;
   const auto listeners = s.listeners;  // a listener may add another
   for (const auto& listener : listeners) RunGuarded("LocalizationSettings.OnLocaleChanged", listener);
@@ -100,9 +111,10 @@ void Select(size_t index) {
 
 const StringTable* TableFor(std::string_view table, std::string_view code) {
   const auto& tables = State().data.tables;
-  const auto byCode = tables.find(table);
-  if (byCode == tables.end()) return nullptr;
   for (std::string_view candidate : {code, kFallbackCode}) {
+    EnsureTables(candidate);
+    const auto byCode = tables.find(table);
+    if (byCode == tables.end()) continue;
     if (auto it = byCode->second.find(candidate); it != byCode->second.end()) return &it->second;
   }
   return nullptr;

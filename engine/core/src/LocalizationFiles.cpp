@@ -78,30 +78,9 @@ class Reader {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ec)) {
       std::error_code typeError;
-      if (!entry.is_directory(typeError)) continue;
-      for (const Locale& locale : result_.data.locales) ReadTable(entry.path(), locale.code);
+      if (entry.is_directory(typeError)) result_.data.tableNames.push_back(entry.path().filename().string());
     }
-  }
-
-  void ReadTable(const fs::path& tableFolder, const std::string& code) {
-    const fs::path file = tableFolder / (code + ".json");
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return;
-    const std::optional<Json> json = ParseFile(file);
-    if (!json || !json->is_object()) {
-      // Left out entirely, so lookups fall back as for a missing file.
-      Problem(LogLevel::Error, "String table " + file.string() + " is not a JSON object; ignored");
-      return;
-    }
-    StringTable entries;
-    for (const auto& [key, text] : json->items()) {
-      if (text.is_string()) {
-        entries.emplace(key, text.get<std::string>());
-      } else {
-        Problem(LogLevel::Warning, "Entry \"" + key + "\" of " + file.string() + " is not a string; ignored");
-      }
-    }
-    result_.data.tables[tableFolder.filename().string()][code] = std::move(entries);
+    std::sort(result_.data.tableNames.begin(), result_.data.tableNames.end());
   }
 
   fs::path folder_;
@@ -111,5 +90,31 @@ class Reader {
 }  // namespace
 
 LocalizationRead ReadLocalization(const std::string& folder) { return Reader(folder).Read(); }
+
+std::vector<LogLine> ReadTablesOf(const std::string& folder, const std::string& code, LocalizationData& data) {
+  std::vector<LogLine> problems;
+  data.codesRead[code] = true;
+  for (const std::string& table : data.tableNames) {
+    const fs::path file = fs::path(folder) / table / (code + ".json");
+    std::error_code ec;
+    if (!fs::exists(file, ec)) continue;
+    const std::optional<Json> json = ParseFile(file);
+    if (!json || !json->is_object()) {
+      // Left out entirely, so lookups fall back as for a missing file.
+      problems.push_back({LogLevel::Error, "String table " + file.string() + " is not a JSON object; ignored"});
+      continue;
+    }
+    StringTable entries;
+    for (const auto& [key, text] : json->items()) {
+      if (text.is_string()) {
+        entries.emplace(key, text.get<std::string>());
+      } else {
+        problems.push_back({LogLevel::Warning, "Entry \"" + key + "\" of " + file.string() + " is not a string; ignored"});
+      }
+    }
+    data.tables[table][code] = std::move(entries);
+  }
+  return problems;
+}
 
 }  // namespace engine

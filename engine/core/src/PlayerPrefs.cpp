@@ -36,6 +36,9 @@ struct PrefsState {
   KeySet rangeWarned;     // one warning per key read outside its range
   bool lockWarned = false;
   std::optional<std::string> saveProblem;  // why saving fails, once it does
+  // What the file holds, when that is known to be the values as they were read or last saved:
+  // a save that would write the same again writes nothing (no sync on the way to the menu).
+  std::optional<std::string> onDisk;
 };
 
 PrefsState& State() {
@@ -94,7 +97,16 @@ void SetAside(const std::string& path, const FileIdentity& identity, const std::
   }
 }
 
-Values Load(const std::string& path) {
+std::string Serialize(const Values& values) {
+  Json json = Json::object();
+  for (const auto& [key, value] : values) {
+    std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
+  }
+  // Strings that are not valid UTF-8 are stored with replacement characters rather than lost.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Values Load(const std::string& path, std::optional<std::string>& onDisk) {
   FileRead file = SafeFile::ReadPlain(path, PlayerPrefs::kMaxFileBytes);
   switch (file.outcome) {
     case FileRead::Outcome::Missing:
@@ -114,16 +126,8 @@ Values Load(const std::string& path) {
     SetAside(path, file.identity, *problem);
     return {};
   }
+  if (Serialize(values) == file.text) onDisk = std::move(file.text);
   return values;
-}
-
-std::string Serialize(const Values& values) {
-  Json json = Json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
-  }
-  // Strings that are not valid UTF-8 are stored with replacement characters rather than lost.
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Why the file could not be written, or nothing when it was.
@@ -132,8 +136,10 @@ std::optional<std::string> Write(PrefsState& s) {
   const FileLock lock(LockPath(s.filePath), kLockWait);
   // Only the lock holder may sweep: another copy's file in the making looks just the same.
   if (lock.held()) SafeFile::RemoveUnfinished(s.filePath);
+  std::string text = Serialize(s.values);
   std::string error;
-  if (!SafeFile::Replace(s.filePath, Serialize(s.values), &error)) return error;
+  if (!SafeFile::Replace(s.filePath, text, &error)) return error;
+  s.onDisk = std::move(text);
   if (!lock.held() && !s.lockWarned) {
     s.lockWarned = true;
     Log::Warning("Preferences were saved without taking turns with other copies of the game: " + lock.problem());
@@ -160,7 +166,7 @@ void PlayerPrefs::Open(const std::string& folder) {
   s = PrefsState{};
   s.folder = folder;
   s.filePath = (fs::path(folder) / "prefs.json").string();
-  s.values = Load(s.filePath);
+  s.values = Load(s.filePath, s.onDisk);
 }
 
 void PlayerPrefs::Reset() { State() = PrefsState{}; }
@@ -206,6 +212,7 @@ bool PlayerPrefs::Save() {
     Log::Error("Preferences cannot be saved: no preference folder was opened");
     return false;
   }
+  if (!s.saveProblem && s.onDisk && *s.onDisk == Serialize(s.values)) return true;
   const std::optional<std::string> problem = Write(s);
   if (problem && !s.saveProblem) {
     Log::Error("Progress cannot be saved to " + s.filePath + ": " + *problem + "; play goes on without saving");

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -179,10 +180,12 @@ FileRead SafeFile::ReadPlain(const std::string& path, size_t maxBytes) {
     result.problem = tooLarge;
     return result;
   }
-  // One byte more than allowed is asked for, to notice a file that grew since fstat.
-  std::string text(maxBytes + 1, '\0');
+  // Room for the size fstat gave and a byte more, to notice a file that grew since; it grows
+  // while the file does, up to one byte more than allowed.
+  std::string text(static_cast<size_t>(opened.st_size) + 1, '\0');
   size_t filled = 0;
-  while (filled < text.size()) {
+  while (filled <= maxBytes) {
+    if (filled == text.size()) text.resize(std::min(text.size() * 2, maxBytes + 1));
     const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {

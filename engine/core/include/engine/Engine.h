@@ -12,11 +12,19 @@
 
 namespace engine {
 
-// A pass that a later layer plugs into the frame (the event system, drawing).
+// A pass that a later layer plugs into the frame (the event system).
 class FrameStage {
  public:
   virtual ~FrameStage() = default;
   virtual void Run() = 0;
+};
+
+// The frame's last pass: layout and drawing.
+class DrawStage {
+ public:
+  virtual ~DrawStage() = default;
+  // Returns whether there is a new picture to present.
+  virtual bool Draw() = 0;
 };
 
 class Engine {
@@ -41,9 +49,9 @@ class Engine {
   bool Frame(float dt, double realDt);
 
   void SetEventStage(std::unique_ptr<FrameStage> stage) { eventStage_ = std::move(stage); }
-  void SetDrawStage(std::unique_ptr<FrameStage> stage) { drawStage_ = std::move(stage); }
+  void SetDrawStage(std::unique_ptr<DrawStage> stage) { drawStage_ = std::move(stage); }
   FrameStage* eventStage() const { return eventStage_.get(); }
-  FrameStage* drawStage() const { return drawStage_.get(); }
+  DrawStage* drawStage() const { return drawStage_.get(); }
 
   // Seconds until a frame must run although no input comes: 0 while something moves or work
   // waits on the main loop, else until the next fixed step someone wants or the next timer.
@@ -54,7 +62,7 @@ class Engine {
   Platform& platform_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<FrameStage> eventStage_;
-  std::unique_ptr<FrameStage> drawStage_;
+  std::unique_ptr<DrawStage> drawStage_;
   float fixedAccumulator_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Localization: an ordered list of locales, the selected one, and string tables by key.
-// Tables live in assets/Localization/. Initialisation reads them off the main thread and
-// completes through the main-loop queue.
+// Tables live in assets/Localization/. Initialisation reads the list off the main thread and
+// completes through the main-loop queue; a locale's tables are read when it is first selected
+// (English's too when a table of that locale is missing), so a run reads only its language.
 #pragma once
 
 #include <functional>
@@ -34,7 +35,7 @@ class AsyncOperation {
 
 class LocalizationSettings {
  public:
-  // Starts reading `<folder>/Locales.json` and the tables on a worker thread; the returned
+  // Starts reading `<folder>/Locales.json` and the tables' names on a worker thread; the returned
   // operation completes on the main loop. Calling it again returns the same operation.
   static std::shared_ptr<AsyncOperation> InitializationOperation();
   static void SetFolder(std::string folder);

@@ -31,9 +31,10 @@ class PlayerPrefs {
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
 
-  // Writes every value so far; returns whether the file was written. When saving starts to
-  // fail (a read-only folder, a full disk) that is logged once and play goes on with the
-  // values in memory; LastSaveFailed() tells the game so that it can tell the player.
+  // Writes every value so far; returns whether the file holds them. A file known to hold them
+  // already (as read, or as last saved) is not written again. When saving starts to fail (a
+  // read-only folder, a full disk) that is logged once and play goes on with the values in
+  // memory; LastSaveFailed() tells the game so that it can tell the player.
   static bool Save();
   static bool LastSaveFailed();
   static const std::string& FilePath();

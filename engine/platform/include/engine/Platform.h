@@ -24,6 +24,10 @@ class Platform {
   // nullptr when the backend draws nothing.
   virtual Renderer* renderer() { return nullptr; }
   virtual void Present() {}
+  // Whether anyone sees this frame's picture: a window always, a headless run only on the
+  // frames it saves. Unseen frames are laid out (the state dump and the pointer read that)
+  // but not drawn.
+  virtual bool WantsPicture() const { return true; }
   // Sleeps until an event arrives, Wake() is called or `timeoutSeconds` pass; with no timeout,
   // until an event or Wake(). An idle game sleeps here. Backends that never wait return at once.
   virtual void WaitForEvents(std::optional<double> timeoutSeconds) {}

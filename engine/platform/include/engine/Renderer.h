@@ -42,6 +42,11 @@ class Renderer {
   // Size of the laid-out text; wrapping at `maxWidth` when the style wraps.
   virtual Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) = 0;
   virtual void EndFrame() = 0;
+  // A pass before a frame that draws nothing: what the draws would need and is not made yet
+  // (pictures rasterised, texts rendered) is made meanwhile, much of it side by side, so that
+  // a new screen is not made one picture after another.
+  virtual void BeginPrefetch() {}
+  virtual void EndPrefetch() {}
   // Offscreen renderers can write what they drew.
   virtual bool SavePng(const std::string& path) { return false; }
 };

@@ -83,11 +83,13 @@ int AppRunner::Run() {
   app::RuntimeServices services(dataFolder, BundledAssetsFolder());
   std::unique_ptr<EventPlatform> backend;
   try {
+    const std::string rasterCache = RasterCacheFolder(options_.dataDir);
     if (options_.headless) {
-      backend = std::make_unique<OffscreenPlatform>(options_.width, options_.height);
+      backend = std::make_unique<OffscreenPlatform>(options_.width, options_.height, rasterCache);
     } else {
-      backend = std::make_unique<SdlPlatform>(options_.sizeGiven ? WindowOptions{options_.width, options_.height, options_.software}
-                                                                 : WindowOptions{kDefaultWindow.width, kDefaultWindow.height, options_.software});
+      const WindowOptions window{options_.sizeGiven ? options_.width : kDefaultWindow.width,
+                                 options_.sizeGiven ? options_.height : kDefaultWindow.height, options_.software, rasterCache};
+      backend = std::make_unique<SdlPlatform>(window);
     }
   } catch (const std::exception& e) {
     return Fail(kRunFailed, std::string(e.what()) + (options_.headless ? "" : " (--headless runs without a window)"));
@@ -104,7 +106,7 @@ int AppRunner::Run() {
     }
   }
 
-  AutomationPlatform platform(*backend, replay ? &*replay : nullptr, recorder.get(), options_.screenshots);
+  AutomationPlatform platform(*backend, replay ? &*replay : nullptr, recorder.get(), options_.screenshots, options_.headless);
   Engine engine(platform);
   Ui::Install(engine);
   engine.LoadScene([this](Scene& scene) {
@@ -119,6 +121,7 @@ int AppRunner::Run() {
   if (std::getenv("INLAY_FRAME_STATS")) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     std::fprintf(stderr, "inlay: frames %d, drawn %d, seconds %.3f\n", platform.frame(), framesDrawn_, seconds);
+    if (firstPresent_) std::fprintf(stderr, "inlay: first present at %lld\n", static_cast<long long>(*firstPresent_));
   }
 
   if (recorder && !recorder->Finish(platform.frame(), Input::mousePosition())) {
@@ -150,6 +153,9 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
     previous = start;
     const bool drew = engine.Frame(dt, elapsed);
     framesDrawn_ += drew;
+    if (drew && !firstPresent_) {
+      firstPresent_ = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    }
     platform.FinishFrame();
     if (paced) {
       std::this_thread::sleep_until(start + frameTime);

@@ -28,6 +28,20 @@ std::string DataFolder(const std::string& requested) {
   return folder ? WithoutTrailingSlash(folder.get()) : std::string();
 }
 
+std::string RasterCacheFolder(const std::string& requestedDataFolder) {
+  if (!requestedDataFolder.empty()) return (fs::path(WithoutTrailingSlash(requestedDataFolder)) / "cache" / "rasters").string();
+  fs::path base;
+  // Only an absolute path counts, as the XDG base directories have it.
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    base = fs::path(home) / ".cache";
+  } else {
+    return {};
+  }
+  return (base / "inlay" / "rasters").string();
+}
+
 std::string BundledAssetsFolder() {
   if (const char* fromEnvironment = std::getenv("INLAY_ASSETS"); fromEnvironment && *fromEnvironment) {
     return fromEnvironment;

@@ -1,5 +1,6 @@
 #include "FontLibrary.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Log.h"
@@ -90,9 +91,7 @@ const FontFace* FontLibrary::Match(std::string_view language, bool bold, const F
   return &faces_.back();
 }
 
-TTF_Font* FontLibrary::Open(const FontFace& face, int pixelSize, std::string_view language, uint64_t epoch) {
-  const char* script = ScriptOf(language);
-  if (auto* hit = open_.Find({&face, pixelSize, script}, epoch)) return hit->value.get();
+FontPtr FontLibrary::OpenFile(const FontFace& face, int pixelSize, const char* script) {
   if (failedFiles_.contains(face.file)) return nullptr;
   FontPtr font(TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index));
   if (!font) {
@@ -103,7 +102,33 @@ TTF_Font* FontLibrary::Open(const FontFace& face, int pixelSize, std::string_vie
   if (face.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
   TTF_SetFontScriptName(font.get(), script);
   TTF_SetFontDirection(font.get(), TTF_DIRECTION_LTR);
+  return font;
+}
+
+TTF_Font* FontLibrary::Open(const FontFace& face, int pixelSize, std::string_view language, uint64_t epoch) {
+  const char* script = ScriptOf(language);
+  if (auto* hit = open_.Find({&face, pixelSize, script}, epoch)) return hit->value.get();
+  FontPtr font = OpenFile(face, pixelSize, script);
+  if (!font) return nullptr;
   return open_.Insert({&face, pixelSize, script}, std::move(font), 1, epoch).value.get();
+}
+
+TTF_Font* FontLibrary::Measuring(const FontFace& face, int pixelSize, std::string_view language, uint64_t epoch) {
+  const char* script = ScriptOf(language);
+  if (auto* hit = open_.Find({&face, pixelSize, script}, epoch)) return hit->value.get();
+  auto it = std::find_if(measurers_.begin(), measurers_.end(),
+                         [&](const Measurer& m) { return m.face == &face && m.script == script; });
+  if (it == measurers_.end()) {
+    FontPtr font = OpenFile(face, pixelSize, script);
+    if (!font) return nullptr;
+    measurers_.push_back({&face, script, std::move(font), pixelSize});
+    return measurers_.back().font.get();
+  }
+  if (it->size != pixelSize) {
+    if (TTF_SetFontSize(it->font.get(), pixelSize) != 0) return Open(face, pixelSize, language, epoch);
+    it->size = pixelSize;
+  }
+  return it->font.get();
 }
 
 void FontLibrary::Trim(uint64_t epoch) { open_.Trim(kMaxOpenFonts, kMaxOpenFonts, epoch); }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "LruCache.h"
 #include "SdlHandles.h"
@@ -38,10 +39,15 @@ class FontLibrary {
   // `face` opened at `pixelSize`, shaped for the language's script; nullptr when it cannot be
   // opened (logged once).
   TTF_Font* Open(const FontFace& face, int pixelSize, std::string_view language, uint64_t epoch);
+  // A font that measures `face` at `pixelSize`: the one that draws at that size when it is
+  // open, else one per face and script set to each size asked for. Fitting a text to its box
+  // tries several sizes; only the size drawn in the end opens a font of its own.
+  TTF_Font* Measuring(const FontFace& face, int pixelSize, std::string_view language, uint64_t epoch);
   void Trim(uint64_t epoch);
 
  private:
   const FontFace* Match(std::string_view language, bool bold, const FcCharSet* needs);
+  FontPtr OpenFile(const FontFace& face, int pixelSize, const char* script);
 
   struct OpenKeyView {
     const FontFace* face;
@@ -65,6 +71,13 @@ class FontLibrary {
   std::map<std::string, const FontFace*, std::less<>> byLanguage_[2];  // [bold], by language tag
   std::set<std::string, std::less<>> failedFiles_;
   LruCache<OpenKey, OpenKeyView, OpenKeyHash, FontPtr> open_;
+  struct Measurer {
+    const FontFace* face;
+    std::string_view script;  // one of ScriptOf's names
+    FontPtr font;
+    int size;
+  };
+  std::vector<Measurer> measurers_;
 };
 
 }  // namespace engine::sdl

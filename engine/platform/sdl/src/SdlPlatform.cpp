@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GraphicsDevice.h"
 #include "PreferredLanguages.h"
 #include "SdlHandles.h"
 #include "SdlInputTranslator.h"
@@ -24,12 +25,16 @@ constexpr Uint32 kFrameMilliseconds = 1000 / 60;
 constexpr int kIconSize = 256;
 
 RendererPtr MakeRenderer(SDL_Window* window, bool software) {
-  if (!software) {
+  // A renderer named in SDL_RENDER_DRIVER is the user's choice, and SDL's to make.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!software && (named || HasGraphicsDevice())) {
     if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
       return RendererPtr(accelerated);
     }
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
   }
+  // Into the window's own pixels, not through a texture of an OpenGL context opened for it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
   return renderer;
@@ -56,15 +61,15 @@ void SetIcon(SDL_Window* window) {
 
 struct SdlPlatform::State {
   explicit State(const WindowOptions& options) : video(SDL_INIT_VIDEO) {
+    // Hidden until its first frame is drawn: the player never sees it empty or half drawn.
     window.reset(SDL_CreateWindow("Inlay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     target = MakeRenderer(window.get(), options.software);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target.get(), &info);
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    renderer = std::make_unique<SdlRenderer>(target.get());
-    SetIcon(window.get());
+    renderer = std::make_unique<SdlRenderer>(target.get(), options.rasterCacheFolder);
     SDL_StopTextInput();  // SDL starts with text input on; fields turn it on when focused
     wakeEvent = SDL_RegisterEvents(1);
     if (wakeEvent == static_cast<Uint32>(-1)) wakeEvent = SDL_USEREVENT;
@@ -85,6 +90,7 @@ struct SdlPlatform::State {
   std::unique_ptr<SdlRenderer> renderer;
   SdlInputTranslator input;
   bool vsync = false;
+  bool shown = false;
   Uint32 lastPresent = 0;
   Uint32 wakeEvent = 0;  // pushed by Wake; carries nothing
 };
@@ -148,7 +154,11 @@ float SdlPlatform::PixelDensity() const {
 Renderer* SdlPlatform::renderer() { return state_->renderer.get(); }
 
 void SdlPlatform::Present() {
+  const bool first = !state_->shown;
+  if (first) SDL_ShowWindow(state_->window.get());
+  state_->shown = true;
   SDL_RenderPresent(state_->target.get());
+  if (first) SetIcon(state_->window.get());  // off the way to the first picture
   if (state_->vsync) return;
   // Without vsync an animation would redraw as fast as the processor allows.
   const Uint32 elapsed = SDL_GetTicks() - state_->lastPresent;

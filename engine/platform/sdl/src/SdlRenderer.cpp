@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "RasterCache.h"
 #include "ScreenSpace.h"
 #include "SpriteDrawer.h"
 #include "TextDrawer.h"
@@ -11,9 +12,10 @@
 
 namespace engine::sdl {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target)
+SdlRenderer::SdlRenderer(SDL_Renderer* target, std::string rasterCacheFolder)
     : target_(target),
-      sprites_(std::make_unique<SpriteDrawer>(target, stats_)),
+      rasters_(std::make_unique<RasterCache>(std::move(rasterCacheFolder))),
+      sprites_(std::make_unique<SpriteDrawer>(target, stats_, rasters_.get())),
       text_(std::make_unique<TextDrawer>(target, stats_)) {
   // Stretched pictures are filtered on renderers that can.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -34,6 +36,7 @@ void SdlRenderer::BeginFrame(Vector2 screenSize, Color clear) {
 }
 
 void SdlRenderer::SetClip(const Rect* clip) {
+  if (prefetching_) return;
   if (!clip) {
     SDL_RenderSetClipRect(target_, nullptr);
     return;
@@ -47,6 +50,7 @@ void SdlRenderer::SetClip(const Rect* clip) {
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
+  if (prefetching_) return;
   if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
   const SDL_FRect target = ToSdl(rect, screenHeight_);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
@@ -63,7 +67,7 @@ void SdlRenderer::DrawNineSlice(const SpriteAsset& sprite, const Rect& rect, flo
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) {
-  text_->Draw(utf8, rect, style, screenHeight_, epoch_);
+  text_->Draw(utf8, rect, style, screenHeight_, epoch_, !prefetching_);
 }
 
 Vector2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
@@ -73,6 +77,18 @@ Vector2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style, 
 void SdlRenderer::EndFrame() {
   sprites_->Trim(epoch_);
   text_->Trim(epoch_);
+  stats_.rastersKept = rasters_->kept();
+}
+
+// The pass belongs to the frame that follows: what it makes is kept as that frame's.
+void SdlRenderer::BeginPrefetch() {
+  prefetching_ = true;
+  sprites_->BeginPrefetch();
+}
+
+void SdlRenderer::EndPrefetch() {
+  prefetching_ = false;
+  sprites_->EndPrefetch(epoch_ + 1);
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {

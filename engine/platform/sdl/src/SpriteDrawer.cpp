@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 
 #include "ScreenSpace.h"
 #include "SpriteSurfaces.h"
+#include "Ui/SpriteFile.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -51,8 +54,8 @@ SDL_Point TextureSize(SDL_Texture* texture) {
 
 }  // namespace
 
-SpriteDrawer::SpriteDrawer(SDL_Renderer* target, RendererStats& stats)
-    : target_(target), stats_(stats), software_(IsSoftware(target)) {}
+SpriteDrawer::SpriteDrawer(SDL_Renderer* target, RendererStats& stats, RasterCache* rasters)
+    : target_(target), stats_(stats), rasters_(rasters), software_(IsSoftware(target)) {}
 
 size_t SpriteDrawer::KeyHash::operator()(const KeyView& k) const {
   size_t h = std::hash<std::string_view>{}(k.file);
@@ -70,13 +73,25 @@ void SpriteDrawer::Report(const SpriteAsset& sprite) {
 }
 
 template <class Make>
-const SpriteDrawer::CachedTexture& SpriteDrawer::Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch,
+const SpriteDrawer::CachedTexture* SpriteDrawer::Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch,
                                                          Make&& make) {
-  if (auto* hit = cache_.Find(key, epoch)) return hit->value;
+  if (auto* hit = cache_.Find(key, epoch)) return &hit->value;
+  const bool failed = reported_.contains(sprite.file);
+  if (!prefetching_) return &Store(sprite, key, epoch, failed ? nullptr : make());
+  const bool queued = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key.view() == key; });
+  if (!queued && !failed) {
+    pending_.push_back({Key{std::string(key.file), key.width, key.height, key.tint, key.slice, key.quarterTurns}, &sprite,
+                        MakeSurface(std::forward<Make>(make)), nullptr});
+  }
+  return nullptr;
+}
+
+const SpriteDrawer::CachedTexture& SpriteDrawer::Store(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch,
+                                                       SurfacePtr surface) {
   CachedTexture made;
   if (!reported_.contains(sprite.file)) {
     ++stats_.spriteLoads;
-    if (SurfacePtr surface = InTargetFormat(make())) {
+    if (surface = InTargetFormat(std::move(surface)); surface) {
       made.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
       made.opaqueCore = OpaqueCore(*surface);
     }
@@ -89,7 +104,26 @@ const SpriteDrawer::CachedTexture& SpriteDrawer::Texture(const SpriteAsset& spri
   return cache_.Insert(std::move(owned), std::move(made), bytes, epoch).value;
 }
 
-const SpriteDrawer::CachedTexture& SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint,
+void SpriteDrawer::EndPrefetch(uint64_t epoch) {
+  prefetching_ = false;
+  if (pending_.empty()) return;
+  // The pictures are made side by side, this thread with the others; textures are the target's,
+  // so they are made here afterwards.
+  std::atomic<size_t> next{0};
+  const auto work = [this, &next] {
+    for (size_t i; (i = next++) < pending_.size();) pending_[i].made = pending_[i].make();
+  };
+  const size_t helpers = std::min<size_t>(pending_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (Pending& p : pending_) Store(*p.sprite, p.key.view(), epoch, std::move(p.made));
+  pending_.clear();
+}
+
+const SpriteDrawer::CachedTexture* SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint,
                                                        int quarterTurns, uint64_t epoch) {
   // The GPU stretches: an SVG rasterised to a bucket, a PNG as it is.
   if (!software_) {
@@ -97,15 +131,16 @@ const SpriteDrawer::CachedTexture& SpriteDrawer::Plain(const SpriteAsset& sprite
     height = sprite.vector ? Bucket(static_cast<float>(height)) : 0;
   }
   quarterTurns &= 3;
-  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0, quarterTurns}, epoch, [&]() -> SurfacePtr {
-    // A sideways picture is made at the exchanged size, so that once turned it fills the rect.
-    const bool sideways = quarterTurns % 2 != 0;
-    const int uprightWidth = sideways ? height : width, uprightHeight = sideways ? width : height;
-    SurfacePtr decoded = DecodeSprite(sprite, uprightWidth, uprightHeight);
-    if (decoded && software_) decoded = Stretched(*decoded, uprightWidth, uprightHeight);
-    if (decoded && quarterTurns != 0) decoded = Turned(*decoded, quarterTurns);
-    return Tinted(std::move(decoded), tint);
-  });
+  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0, quarterTurns}, epoch,
+                 [this, &sprite, width, height, tint, quarterTurns]() -> SurfacePtr {
+                   // A sideways picture is made at the exchanged size, so that once turned it fills the rect.
+                   const bool sideways = quarterTurns % 2 != 0;
+                   const int uprightWidth = sideways ? height : width, uprightHeight = sideways ? width : height;
+                   SurfacePtr decoded = DecodeSprite(sprite, uprightWidth, uprightHeight, rasters_);
+                   if (decoded && software_) decoded = Stretched(*decoded, uprightWidth, uprightHeight);
+                   if (decoded && quarterTurns != 0) decoded = Turned(*decoded, quarterTurns);
+                   return Tinted(std::move(decoded), tint);
+                 });
 }
 
 void SpriteDrawer::Copy(const CachedTexture& cached, const SDL_Rect* source, const SDL_FRect& target, Uint8 alpha) {
@@ -138,12 +173,18 @@ void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, C
                         uint64_t epoch) {
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
-  const CachedTexture& cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), quarterTurns, epoch);
-  if (cached.texture) Copy(cached, nullptr, target, ToByte(tint.a));
+  const CachedTexture* cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), quarterTurns, epoch);
+  if (cached && cached->texture) Copy(*cached, nullptr, target, ToByte(tint.a));
 }
 
 SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite) {
   if (auto it = naturalSizes_.find(sprite.file); it != naturalSizes_.end()) return it->second;
+  // Read from the file's header; only a picture that does not say is decoded for it.
+  if (const Vector2 declared = SpriteFile::NaturalSize(sprite); declared.x > 0 && declared.y > 0) {
+    const SDL_Point size{Whole(declared.x), Whole(declared.y)};
+    naturalSizes_.emplace(sprite.file, size);
+    return size;
+  }
   const SurfacePtr surface = reported_.contains(sprite.file) ? nullptr : DecodeSprite(sprite, 0, 0);
   if (!surface) Report(sprite);
   const SDL_Point size = surface ? SDL_Point{surface->w, surface->h} : SDL_Point{0, 0};
@@ -151,10 +192,10 @@ SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite) {
   return size;
 }
 
-SurfacePtr SpriteDrawer::AssembleNineSlice(const SpriteAsset& sprite, int width, int height, float borderScale) {
-  const SDL_Point natural = NaturalSize(sprite);
+SurfacePtr SpriteDrawer::AssembleNineSlice(const SpriteAsset& sprite, SDL_Point natural, int width, int height,
+                                           float borderScale) const {
   if (natural.x <= 0 || natural.y <= 0) return nullptr;
-  const SurfacePtr decoded = DecodeSprite(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale));
+  const SurfacePtr decoded = DecodeSprite(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rasters_);
   const SurfacePtr source = decoded ? Stretched(*decoded, decoded->w, decoded->h) : nullptr;
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!source || !out) return nullptr;
@@ -176,26 +217,26 @@ void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& uns
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
   const SDL_Color rgb = Rgb(tint);
+  const SDL_Point natural = NaturalSize(sprite);
 
   if (software_) {
     const int width = Whole(target.w), height = Whole(target.h);
     const KeyView key{sprite.file, width, height, Packed(rgb), std::max(1, static_cast<int>(std::lround(borderScale * 64))), 0};
-    const CachedTexture& cached = Texture(sprite, key, epoch, [&] {
-      return Tinted(AssembleNineSlice(sprite, width, height, borderScale), rgb);
+    const CachedTexture* cached = Texture(sprite, key, epoch, [this, &sprite, natural, width, height, borderScale, rgb] {
+      return Tinted(AssembleNineSlice(sprite, natural, width, height, borderScale), rgb);
     });
-    if (cached.texture) Copy(cached, nullptr, target, ToByte(tint.a));
+    if (cached && cached->texture) Copy(*cached, nullptr, target, ToByte(tint.a));
     return;
   }
 
-  const SDL_Point natural = NaturalSize(sprite);
   if (natural.x <= 0 || natural.y <= 0) return;
   // Rasterised at the scale its corners are drawn at, so they stay sharp.
-  const CachedTexture& cached = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, 0, epoch);
-  if (!cached.texture) return;
-  const SDL_Point size = cached.size;
+  const CachedTexture* cached = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, 0, epoch);
+  if (!cached || !cached->texture) return;
+  const SDL_Point size = cached->size;
   const Vector2 scale(static_cast<float>(size.x) / natural.x, static_cast<float>(size.y) / natural.y);
   const SlicePieces slices = NineSlice(sprite, size, scale, target, borderScale);
-  for (int i = 0; i < slices.count; ++i) Copy(cached, &slices.pieces[i].source, slices.pieces[i].target, ToByte(tint.a));
+  for (int i = 0; i < slices.count; ++i) Copy(*cached, &slices.pieces[i].source, slices.pieces[i].target, ToByte(tint.a));
 }
 
 void SpriteDrawer::Trim(uint64_t epoch) { cache_.Trim(kMaxEntries, kMaxTextureBytes, epoch); }

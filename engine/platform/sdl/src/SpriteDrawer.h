@@ -9,12 +9,15 @@
 // copied straight and only the rest blended.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "LruCache.h"
+#include "RasterCache.h"
 #include "SdlHandles.h"
 #include "engine/Resources.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -23,11 +26,18 @@ namespace engine::sdl {
 
 class SpriteDrawer {
  public:
-  SpriteDrawer(SDL_Renderer* target, RendererStats& stats);
+  // `rasters` (may be nullptr) keeps SVG rasters between runs.
+  SpriteDrawer(SDL_Renderer* target, RendererStats& stats, RasterCache* rasters);
 
   void Draw(const SpriteAsset& sprite, const SDL_FRect& target, Color tint, int quarterTurns, uint64_t epoch);
   void DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, Color tint, uint64_t epoch);
   void Trim(uint64_t epoch);
+
+  // While prefetching nothing is drawn: the pictures asked for that are not made yet are
+  // gathered, and EndPrefetch makes them several at once on worker threads for the frame that
+  // follows (the art of a screen that just opened).
+  void BeginPrefetch() { prefetching_ = true; }
+  void EndPrefetch(uint64_t epoch);
 
   static constexpr int kBucket = 32;  // pixels
 
@@ -58,27 +68,44 @@ class SpriteDrawer {
     SDL_Rect opaqueCore{0, 0, 0, 0};  // texture pixels known to be opaque; empty when none
   };
 
-  // The cached texture for `key`, made by `make` on a miss.
+  // Makes a texture's pixels. It may run on a worker thread while prefetching, so it holds what
+  // it needs by value and changes nothing of the drawer.
+  using MakeSurface = std::function<SurfacePtr()>;
+  struct Pending {
+    Key key;
+    const SpriteAsset* sprite;
+    MakeSurface make;
+    SurfacePtr made;
+  };
+
+  // The cached texture for `key`, made by `make` on a miss; nullptr while prefetching, the
+  // making then put off to EndPrefetch.
   template <class Make>
-  const CachedTexture& Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
+  const CachedTexture* Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
+  // `surface` as a texture (none when it is missing: the failure is reported), kept under `key`.
+  const CachedTexture& Store(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, SurfacePtr surface);
   // `width` × `height` is the size drawn, after any turn.
-  const CachedTexture& Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, int quarterTurns,
+  const CachedTexture* Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, int quarterTurns,
                              uint64_t epoch);
   // Copies `source` of the texture (nullptr: all of it) to `target` with the tint's alpha.
   void Copy(const CachedTexture& cached, const SDL_Rect* source, const SDL_FRect& target, Uint8 alpha);
   // Copies all of the texture: the opaque core straight, the frame around it blended.
   void CopySplit(const CachedTexture& cached, const SDL_FRect& target);
-  SurfacePtr AssembleNineSlice(const SpriteAsset& sprite, int width, int height, float borderScale);
+  // Thread-safe: reads only its arguments and the sprite's file.
+  SurfacePtr AssembleNineSlice(const SpriteAsset& sprite, SDL_Point natural, int width, int height, float borderScale) const;
   // The size an SVG declares, or the picture's own size.
   SDL_Point NaturalSize(const SpriteAsset& sprite);
   void Report(const SpriteAsset& sprite);
 
   SDL_Renderer* target_;
   RendererStats& stats_;
+  RasterCache* rasters_;
   bool software_;
   LruCache<Key, KeyView, KeyHash, CachedTexture> cache_;
   std::map<std::string, SDL_Point, std::less<>> naturalSizes_;
   std::set<std::string, std::less<>> reported_;
+  bool prefetching_ = false;
+  std::vector<Pending> pending_;
 };
 
 }  // namespace engine::sdl

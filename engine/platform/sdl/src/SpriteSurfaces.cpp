@@ -9,7 +9,7 @@
 
 namespace engine::sdl {
 
-SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height) {
+SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height, RasterCache* cache) {
   if (!sprite.vector) return SurfacePtr(IMG_Load(sprite.file.c_str()));
   size_t size = 0;
   const std::unique_ptr<char, decltype(&SDL_free)> data(static_cast<char*>(SDL_LoadFile(sprite.file.c_str(), &size)), SDL_free);
@@ -19,10 +19,16 @@ SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height) {
     IMG_SetError("not an SVG picture");
     return nullptr;
   }
+  const std::string_view svg(data.get(), size);
+  const bool cached = cache && width > 0 && height > 0;
+  if (cached) {
+    if (SurfacePtr kept = cache->Find(svg, width, height)) return kept;
+  }
   SDL_RWops* memory = SDL_RWFromConstMem(data.get(), static_cast<int>(size));
   if (!memory) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(memory, width, height));
   SDL_RWclose(memory);
+  if (surface && cached) cache->Keep(svg, width, height, *surface);
   return surface;
 }
 

@@ -4,14 +4,16 @@
 
 #include <array>
 
+#include "RasterCache.h"
 #include "SdlHandles.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
 
 namespace engine::sdl {
 
-// The sprite's pixels; an SVG rasterised to fit `width` × `height` (0 × 0: its own size).
-SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height);
+// The sprite's pixels; an SVG rasterised to fit `width` × `height` (0 × 0: its own size), taken
+// from `cache` when it holds that raster and kept there when it does not.
+SurfacePtr DecodeSprite(const SpriteAsset& sprite, int width, int height, RasterCache* cache = nullptr);
 // `source` stretched (filtered) to exactly `width` × `height`, in RGBA.
 SurfacePtr Stretched(SDL_Surface& source, int width, int height);
 // `source` turned clockwise by `quarterTurns` quarter turns (1 to 3), in RGBA.

@@ -62,7 +62,7 @@ TextDrawer::Layout TextDrawer::MakeLayout(std::string_view text, std::string_vie
   ++stats_.textLayouts;
   Layout layout;
   layout.face = fonts_.FaceCovering(text, language, bold);
-  TTF_Font* font = layout.face ? fonts_.Open(*layout.face, size, language, epoch) : nullptr;
+  TTF_Font* font = layout.face ? fonts_.Measuring(*layout.face, size, language, epoch) : nullptr;
   if (!font) {
     layout.face = nullptr;
     return layout;
@@ -84,7 +84,7 @@ Vector2 TextDrawer::Measure(std::string_view text, const TextStyle& style, float
 }
 
 void TextDrawer::Draw(std::string_view text, const Rect& rect, const TextStyle& style, float screenHeight,
-                      uint64_t epoch) {
+                      uint64_t epoch, bool onScreen) {
   if (text.empty() || style.color.a <= 0) return;
   const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::lround(rect.width))) : 0;
   Cache::Entry& entry = Find(text, style, wrapWidth, epoch);
@@ -106,6 +106,7 @@ void TextDrawer::Draw(std::string_view text, const Rect& rect, const TextStyle& 
     cache_.SetCost(entry, static_cast<size_t>(w) * h * 4);
   }
 
+  if (!onScreen) return;
   int w = 0, h = 0;
   SDL_QueryTexture(layout.texture.get(), nullptr, nullptr, &w, &h);
   const float tw = static_cast<float>(w), th = static_cast<float>(h);

@@ -22,7 +22,9 @@ class TextDrawer {
   TextDrawer(SDL_Renderer* target, RendererStats& stats) : target_(target), stats_(stats) {}
 
   Vector2 Measure(std::string_view text, const TextStyle& style, float maxWidth, uint64_t epoch);
-  void Draw(std::string_view text, const Rect& rect, const TextStyle& style, float screenHeight, uint64_t epoch);
+  // Without `onScreen` the text is only made ready (laid out, rendered into its texture).
+  void Draw(std::string_view text, const Rect& rect, const TextStyle& style, float screenHeight, uint64_t epoch,
+            bool onScreen = true);
   void Trim(uint64_t epoch);
 
  private:

@@ -19,13 +19,15 @@ struct Screenshot {
 class AutomationPlatform final : public Platform {
  public:
   // `replay` replaces the backend's input when given; `recorder` receives every event fed.
+  // With `onlyScreenshotsSeen` (a headless run) only the frames of screenshots are drawn.
   AutomationPlatform(EventPlatform& backend, const ReplayScript* replay, ReplayRecorder* recorder,
-                     std::vector<Screenshot> screenshots);
+                     std::vector<Screenshot> screenshots, bool onlyScreenshotsSeen);
 
   void PollInput(InputFrame& frame) override;
   Vector2 ScreenSize() const override { return backend_.ScreenSize(); }
   Renderer* renderer() override { return backend_.renderer(); }
   void Present() override;
+  bool WantsPicture() const override { return !onlyScreenshotsSeen_ || HasScreenshotAt(frame_); }
   void WaitForEvents(std::optional<double> timeoutSeconds) override { backend_.WaitForEvents(timeoutSeconds); }
   void Wake() override { backend_.Wake(); }
   void SetTextInputActive(bool active) override { backend_.SetTextInputActive(active); }
@@ -50,6 +52,7 @@ class AutomationPlatform final : public Platform {
   ReplayRecorder* recorder_;
   std::vector<Screenshot> screenshots_;  // by frame; taken ones removed
   std::vector<InputEvent> live_;
+  bool onlyScreenshotsSeen_;
   int frame_ = 0;
   bool screenshotFailed_ = false;
 };

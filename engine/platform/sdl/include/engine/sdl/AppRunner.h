@@ -3,15 +3,18 @@
 // automation of --record, --replay, --screenshot and --dump-state. A run asked to end (the window
 // closed, SIGTERM, SIGINT or SIGHUP, the game's own quit) saves the preferences before it returns.
 //
-// With INLAY_FRAME_STATS set in the environment, the frames run and drawn and the seconds the
-// frame loop took are printed to standard error at exit, for the benchmarks.
+// With INLAY_FRAME_STATS set in the environment, the frames run and drawn, the seconds the frame
+// loop took and when the first frame was presented ("first present at N", nanoseconds of the
+// monotonic clock) are printed to standard error at exit, for the benchmarks.
 //
 // Exit codes: 0 success; 1 the run failed or an output (screenshot, recording, state dump)
 // could not be written; 2 a bad command line or replay file.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +50,7 @@ class AppRunner {
   RunOptions options_;
   GameDescription game_;
   int framesDrawn_ = 0;
+  std::optional<int64_t> firstPresent_;  // nanoseconds of the monotonic clock
 };
 
 // Parses `arguments` (without the program's name) and runs; returns the exit code.

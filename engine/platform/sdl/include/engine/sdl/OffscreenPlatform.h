@@ -2,6 +2,8 @@
 // be saved as PNG; input is injected.
 #pragma once
 
+#include <string>
+
 #include "engine/sdl/EventPlatform.h"
 #include "engine/sdl/OffscreenSurface.h"
 
@@ -9,7 +11,9 @@ namespace engine::sdl {
 
 class OffscreenPlatform final : public EventPlatform {
  public:
-  OffscreenPlatform(int width, int height) : surface_(width, height) {}
+  // SVG rasters are kept between runs in `rasterCacheFolder` (none when empty).
+  OffscreenPlatform(int width, int height, std::string rasterCacheFolder = {})
+      : surface_(width, height, std::move(rasterCacheFolder)) {}
 
   void PollEvents(std::vector<InputEvent>& events) override;
   Vector2 ScreenSize() const override { return surface_.size(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -15,7 +16,7 @@ namespace engine::sdl {
 class OffscreenSurface {
  public:
   // Throws std::runtime_error when the surface cannot be made.
-  OffscreenSurface(int width, int height);
+  OffscreenSurface(int width, int height, std::string rasterCacheFolder = {});
   ~OffscreenSurface();
   OffscreenSurface(const OffscreenSurface&) = delete;
   OffscreenSurface& operator=(const OffscreenSurface&) = delete;
@@ -27,8 +28,11 @@ class OffscreenSurface {
   struct Deleter {
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Renderer* renderer) const;
+    void operator()(void* pixels) const;
   };
   Vector2 size_;
+  // Zeroed by the system as it is first touched: a run that draws nothing costs nothing for it.
+  std::unique_ptr<void, Deleter> pixels_;
   std::unique_ptr<SDL_Surface, Deleter> surface_;
   std::unique_ptr<SDL_Renderer, Deleter> target_;
   std::unique_ptr<SdlRenderer> renderer_;

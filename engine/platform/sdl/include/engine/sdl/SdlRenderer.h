@@ -13,6 +13,7 @@ struct SDL_Renderer;
 
 namespace engine::sdl {
 
+class RasterCache;
 class SpriteDrawer;
 class TextDrawer;
 
@@ -20,12 +21,14 @@ struct RendererStats {
   uint64_t textRenders = 0;  // texts rasterised into textures
   uint64_t textLayouts = 0;  // texts measured and broken into lines
   uint64_t spriteLoads = 0;  // pictures decoded or rasterised
+  uint64_t rastersKept = 0;  // of those, rasters read back from the cache on disk
 };
 
 class SdlRenderer final : public Renderer {
  public:
-  // `target` must outlive this renderer.
-  explicit SdlRenderer(SDL_Renderer* target);
+  // `target` must outlive this renderer. SVG rasters are kept between runs in
+  // `rasterCacheFolder` (none when empty).
+  explicit SdlRenderer(SDL_Renderer* target, std::string rasterCacheFolder = {});
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -38,6 +41,8 @@ class SdlRenderer final : public Renderer {
   void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style) override;
   Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
   void EndFrame() override;
+  void BeginPrefetch() override;
+  void EndPrefetch() override;
   // Writes what the target shows now (before it is presented).
   bool SavePng(const std::string& path) override;
 
@@ -49,6 +54,8 @@ class SdlRenderer final : public Renderer {
   RendererStats stats_;
   float screenHeight_ = 0;
   uint64_t epoch_ = 1;  // frames drawn; caches keep what the current frame uses
+  bool prefetching_ = false;
+  std::unique_ptr<RasterCache> rasters_;
   std::unique_ptr<SpriteDrawer> sprites_;
   std::unique_ptr<TextDrawer> text_;
 };
