@@ -1,9 +1,14 @@
 // The yardstick for the game's start-up and memory: a bare SDL2 program that opens a window of
-// the game's default size with a renderer made the way the game makes its own, presents one
-// frame and exits. Linked with SDL2 alone.
+// the game's default size with SDL's usual accelerated renderer, paints it and presents one
+// frame. It writes "first present at N" (N: nanoseconds of the monotonic clock) to standard
+// error, as the game does with INLAY_FRAME_STATS, and exits; with --hold it keeps the window
+// open until it is closed or asked to end (SIGTERM), for memory measured while it is up.
+// Linked with SDL2 alone.
 #include <SDL.h>
+#include <time.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -16,9 +21,16 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+long long MonotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const bool hold = argc > 1 && std::strcmp(argv[1], "--hold") == 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
     return 1;
@@ -34,6 +46,11 @@ int main(int, char**) {
   SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  std::fprintf(stderr, "bare_sdl: first present at %lld\n", MonotonicNs());
+  // SDL turns SIGTERM into a quit event at the next look at the queue.
+  for (SDL_Event e{}; hold && e.type != SDL_QUIT;) {
+    if (!SDL_WaitEventTimeout(&e, 100)) e.type = 0;
+  }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
