@@ -6,10 +6,11 @@
 #include <atomic>
 #include <thread>
 #include <cmath>
+#include <fstream>
 
 #include "ScreenSpace.h"
 #include "SpriteSurfaces.h"
-#include "Ui/SpriteFile.h"
+#include "engine/PictureSize.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -44,6 +45,15 @@ uint32_t Packed(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 
 SurfacePtr InTargetFormat(SurfacePtr surface) {
   if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
   return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+std::string FileHead(const std::string& file) {
+  constexpr size_t kHeadBytes = 4096;
+  std::string head(kHeadBytes, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  return head;
 }
 
 SDL_Point TextureSize(SDL_Texture* texture) {
@@ -179,8 +189,8 @@ void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, C
 
 SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite) {
   if (auto it = naturalSizes_.find(sprite.file); it != naturalSizes_.end()) return it->second;
-  // Read from the file's header; only a picture that does not say is decoded for it.
-  if (const Vector2 declared = SpriteFile::NaturalSize(sprite); declared.x > 0 && declared.y > 0) {
+  // Read from the file's first bytes; only a picture that does not say is decoded for it.
+  if (const Vector2 declared = DeclaredPictureSize(FileHead(sprite.file)); declared.x > 0 && declared.y > 0) {
     const SDL_Point size{Whole(declared.x), Whole(declared.y)};
     naturalSizes_.emplace(sprite.file, size);
     return size;
