@@ -106,7 +106,9 @@ Module.inlayPage = (function () {
       on(canvas, 'contextmenu', (e) => e.preventDefault());
       on(document, 'keydown', key);
       on(window, 'resize', resize);
-      new ResizeObserver(resize).observe(canvas);
+      const observer = new ResizeObserver(resize);
+      observer.observe(canvas);
+      listeners.push(() => observer.disconnect());
       resize();
     },
     stopListening() {
