@@ -85,7 +85,7 @@ engine::Dropdown& AddSortDropdown(engine::GameObject& panel, SortAndFilterManage
   dropdown.listStyle.itemHeight = kControlHeight;
   dropdown.listStyle.panelSprite = engine::Resources::LoadSprite("Image/ui/panel");
   object.AddComponent<SortOptionCaptions>()->Show({kSortCaptions.begin(), kSortCaptions.end()});
-  dropdown.SetValueWithoutNotify(sortManager.sortTypeInt);
+  sortManager.sortDropdown = &dropdown;
   engine::Ref<SortAndFilterManager> target = &sortManager;
   dropdown.onValueChanged.AddListener([target](int index) { target->OnSortTypeChange(index); });
   return dropdown;

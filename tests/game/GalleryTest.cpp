@@ -2,6 +2,7 @@
 // second press of the open button, and purchases remembered between runs.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Script/GameManager.h"
@@ -71,16 +72,18 @@ TEST_F(GalleryTest, FirstRunOpensOnlyTheFirstPictureAndChoosingItAppliesIt) {
   EXPECT_EQ(live.log().Count("暂未开启"), 1u);
 }
 
-TEST_F(GalleryTest, BuyingWithExactlyFiveStarsLeavesNoneAndAppliesThePicture) {
+// The purchase is on disk at once: the unlock, the price and the choice.
+TEST_F(GalleryTest, BuyingWithExactlyFiveStarsLeavesNoneAndAppliesAndSavesThePicture) {
   LiveGame live({1920, 1080}, R"({"LevelStar": 5})");
   FaceUI& gallery = OpenGallery(live);
   Choose(live, gallery, 3);
   live.Click(gallery._BtnOpen->gameObject());
 
   EXPECT_EQ(LiveGame::game()._nLevelStar, 0);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelStar", -1), 0);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenFaceBg3"), 1);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("GameBg"), 3);
+  const nlohmann::json saved = nlohmann::json::parse(live.dataDir().Read("prefs.json"));
+  EXPECT_EQ(saved.value("LevelStar", -1), 0);
+  EXPECT_EQ(saved.value("OpenFaceBg3", -1), 1);
+  EXPECT_EQ(saved.value("GameBg", -1), 3);
   EXPECT_FALSE(Locked(*Cells(gallery)[3]));
   EXPECT_EQ(Background(), "Image/bg/bg3");
   EXPECT_EQ(LiveGame::game()._MainUI->_ImageBg->sprite()->name, "Image/bg/bg3");

@@ -1,4 +1,4 @@
-// The item list: rebuilds from the start list, level 1's shortened list, removal by identity,
+// The item list: rebuilds from the start list, level 1's one piece, removal by identity,
 // taking a block back, and the editor's secondary button.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ struct TutorialCase {
 
 class TutorialListTest : public ::testing::TestWithParam<TutorialCase> {};
 
-TEST_P(TutorialListTest, Level1LeavesOutTheFirstSevenRecords) {
+// Level 1 offers the tutorial's piece, kind 10, alone.
+TEST_P(TutorialListTest, Level1ShowsOnlyTheTutorialPiece) {
   GameListSceneOptions options;
   options.storedInts = {{"CurrentLevel", 1}};
   options.startItems = StartItems(GetParam().records);
@@ -44,7 +45,7 @@ TEST_P(TutorialListTest, Level1LeavesOutTheFirstSevenRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, TutorialListTest,
-                         ::testing::Values(TutorialCase{7, 0}, TutorialCase{8, 1}, TutorialCase{10, 3}));
+                         ::testing::Values(TutorialCase{7, 0}, TutorialCase{8, 1}, TutorialCase{10, 1}));
 
 class ItemListTest : public ::testing::Test {
  protected:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemObject/ItemScript.h"
@@ -15,8 +14,6 @@
 
 namespace {
 
-// Level 1's list leaves out its first seven records: the tutorial offers one block.
-constexpr size_t kTutorialSkippedRecords = 7;
 constexpr int kSecondaryButton = 1;
 
 }  // namespace
@@ -41,29 +38,13 @@ void ItemListManager::RemapReferences(const engine::ReferenceMap& m) {
 
 void ItemListManager::AddToList() {
   engine::Log::Info("AddToList ！！！");
-  currentItemList = SortList(startItemList);
-  PopulateList(currentItemList);
-  // The sort manager filters and re-sorts from its own lists; left alone they would still hold
-  // the previous level's loose blocks, and the next filter or sort change would show them.
-  if (sortManager) {
-    sortManager->sortedList = currentItemList;
-    sortManager->filteredList = currentItemList;
-  }
-}
-
-ItemListRef ItemListManager::SortList(const ItemListRef& list) const {
-  auto sorted = std::make_shared<ItemList>(*list);
-  std::stable_sort(sorted->begin(), sorted->end(),
-                   [](const ItemRef& a, const ItemRef& b) { return a->GlobalID < b->GlobalID; });
-  return sorted;
+  sortManager->AddToList();
 }
 
 void ItemListManager::PopulateList(const ItemListRef& passedItemlist) {
   const auto shown = currentButtonList;
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) RemoveButton(**it);
-
-  const size_t first = RequireGameManager()._nCurrentLevel == 1 ? kTutorialSkippedRecords : 0;
-  for (size_t i = first; i < passedItemlist->size(); ++i) AddButton((*passedItemlist)[i]);
+  for (const ItemRef& item : *passedItemlist) AddButton(item);
 }
 
 void ItemListManager::AddButton(const ItemRef& addItem) {

@@ -15,6 +15,8 @@ class SortAndFilterManager;
 
 class ItemListManager : public engine::Cloneable<ItemListManager> {
  public:
+  static constexpr int32_t kTutorialPieceID = 10;  // the one piece level 1 offers
+
   engine::Ref<ObjectPoolScript> itemButtonPool;
   engine::Ref<ObjectPoolScript> itemEquipPool;  // the block pool; buttons copy it at set-up
   engine::Ref<InvenGridManager> invenManager;
@@ -28,9 +30,9 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
+  // Rebuilds from the start list through the sort manager: the player's order and filters.
   void AddToList();
-  // A new list of the same records in ascending GlobalID, stable.
-  ItemListRef SortList(const ItemListRef& list) const;
+  // One button per record, in order.
   void PopulateList(const ItemListRef& passedItemlist);
   void AddButton(const ItemRef& addItem);
   void RemoveButton(engine::GameObject& buttonObj);

@@ -23,4 +23,9 @@ inline constexpr StoredInt kStoredLevel{"CurrentLevel", 1, 1, std::numeric_limit
 inline constexpr StoredInt kStoredBackground{"GameBg", 0, 0, 11};
 inline constexpr StoredInt kStoredSound{"SoundSetting", 1, 0, 1};
 // English. Read by the language manager with the system's nearest language as the default.
+// The item list's controls: the sort type, the category button's position (0 every category)
+// and the minimum quality.
+inline constexpr StoredInt kStoredSortType{"SortType", 0, 0, 7};
+inline constexpr StoredInt kStoredCategoryFilter{"CategoryFilter", 0, 0, 4};
+inline constexpr StoredInt kStoredQualityFilter{"QualityFilter", 0, 0, 3};
 inline constexpr StoredInt kStoredLanguage{"LanguageIndex", 1, 0, 15};

@@ -4,12 +4,23 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/BlockPalette.h"
 #include "Script/Misc/Require.h"
+#include "Script/Misc/StoredInt.h"
 #include "Script/UI/LocalizedCaption.h"
+#include "Script/UI/NewTable.h"
+#include "engine/Collator.h"
+#include "engine/Localization.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 
@@ -18,6 +29,14 @@ namespace {
 // The quality button's states, in the order its clicks advance them. They are keys of the string
 // table: the caption shows their entries in the player's language.
 constexpr std::array<const char*, 4> kQualityCaptions = {"All", "Normal+", "Magic+", "Rare"};
+static_assert(kStoredQualityFilter.max == kQualityCaptions.size() - 1);
+constexpr float kUnselectedAlpha = 0.5f;
+
+// The player's choices are saved the moment they are made.
+void Keep(const StoredInt& stored, int32_t value) {
+  engine::PlayerPrefs::SetInt(stored.key, value);
+  engine::PlayerPrefs::Save();
+}
 
 template <class Key>
 ItemListRef SortedBy(const ItemListRef& list, Key key, bool descending) {
@@ -25,6 +44,26 @@ ItemListRef SortedBy(const ItemListRef& list, Key key, bool descending) {
   std::stable_sort(sorted->begin(), sorted->end(), [&](const ItemRef& a, const ItemRef& b) {
     return descending ? key(*b) < key(*a) : key(*a) < key(*b);
   });
+  return sorted;
+}
+
+// The names the player reads, in the order of the player's language; equal names by catalogue
+// identifier.
+ItemListRef SortedByName(const ItemListRef& list, bool descending) {
+  const engine::Locale* locale = engine::LocalizationSettings::SelectedLocale();
+  const std::string language = locale ? locale->code : "en";
+  const engine::Collator& collator = engine::Collator::Current();
+  std::vector<std::pair<std::string, ItemRef>> named;
+  named.reserve(list->size());
+  for (const ItemRef& item : *list) named.emplace_back(NewTableText(item->TypeName), item);
+  std::stable_sort(named.begin(), named.end(), [&](const auto& a, const auto& b) {
+    const int order = collator.Compare(language, a.first, b.first);
+    if (order == 0) return a.second->GlobalID < b.second->GlobalID;
+    return descending ? order > 0 : order < 0;
+  });
+  auto sorted = std::make_shared<ItemList>();
+  sorted->reserve(named.size());
+  for (auto& [name, item] : named) sorted->push_back(std::move(item));
   return sorted;
 }
 
@@ -37,13 +76,28 @@ ItemListRef Filtered(const ItemListRef& list, const std::function<bool(const Ite
 
 }  // namespace
 
+void SortAndFilterManager::Awake() {
+  sortTypeInt = kStoredSortType.Read();
+  catFilterInt = kStoredCategoryFilter.Read();
+  if (catFilterInt >= static_cast<int32_t>(categoryButtons.size())) catFilterInt = 0;
+  qualityFilterInt = kStoredQualityFilter.Read();
+}
+
 void SortAndFilterManager::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(listManager);
+  m.Remap(sortDropdown);
   for (auto& button : categoryButtons) m.Remap(button);
   m.Remap(selectedCatButton);
   m.Remap(qualityButtonImage);
   m.Remap(qualityButtonText);
 }
+
+void SortAndFilterManager::Update() {
+  // Names sorted in one language are no order in another.
+  if (IsNameSort() && engine::LocalizationSettings::SelectedLocale() != sortedIn_) SortAndFilterList();
+}
+
+bool SortAndFilterManager::IsNameSort() const { return sortTypeInt == 6 || sortTypeInt == 7; }
 
 ItemListRef SortAndFilterManager::SortList(const ItemListRef& list) const {
   const bool descending = sortTypeInt % 2 == 1;
@@ -55,7 +109,9 @@ ItemListRef SortAndFilterManager::SortList(const ItemListRef& list) const {
     case 4:
     case 5: return SortedBy(list, [](const ItemClass& i) { return i.qualityInt; }, descending);
     case 6:
-    case 7: return SortedBy(list, [](const ItemClass& i) -> const std::string& { return i.TypeName; }, descending);
+    case 7:
+      sortedIn_ = engine::LocalizationSettings::SelectedLocale();
+      return SortedByName(list, descending);
     default: return list;
   }
 }
@@ -72,9 +128,45 @@ ItemListRef SortAndFilterManager::FilterByQuality(const ItemListRef& list) const
   return Filtered(list, [minimum](const ItemClass& i) { return i.qualityInt >= minimum; });
 }
 
+bool SortAndFilterManager::TutorialShown() const {
+  return GameManager::ins && GameManager::ins->_nCurrentLevel == InvenGridManager::kTutorialLevel;
+}
+
 void SortAndFilterManager::FilterList(const ItemListRef& list) {
-  filteredList = FilterByQuality(FilterByClass(list));
+  if (TutorialShown()) {
+    // The tutorial works with its one piece, whatever order and filters the player chose.
+    filteredList = Filtered(list, [](const ItemClass& i) { return i.GlobalID == ItemListManager::kTutorialPieceID; });
+  } else {
+    filteredList = FilterByQuality(FilterByClass(list));
+  }
+  ShowChoices();
   listManager->PopulateList(filteredList);
+}
+
+void SortAndFilterManager::ShowChoices() {
+  // On the tutorial level nothing the controls could say is in force: they show the plain order,
+  // every category and every quality, and cannot be used.
+  const bool tutorial = TutorialShown();
+  const int32_t sort = tutorial ? 0 : sortTypeInt;
+  const int32_t category = tutorial ? 0 : catFilterInt;
+  const int32_t quality = tutorial ? 0 : qualityFilterInt;
+  if (sortDropdown) {
+    sortDropdown->SetValueWithoutNotify(sort);
+    sortDropdown->SetInteractable(!tutorial);
+  }
+  for (size_t i = 0; i < categoryButtons.size(); ++i) {
+    auto& group = RequireComponent<engine::CanvasGroup>(*categoryButtons[i]);
+    group.SetAlpha(static_cast<int32_t>(i) == category ? 1 : kUnselectedAlpha);
+    group.interactable = !tutorial;
+  }
+  if (category >= 0 && category < static_cast<int32_t>(categoryButtons.size())) {
+    selectedCatButton = categoryButtons[static_cast<size_t>(category)];
+  }
+  if (quality >= 0 && quality < static_cast<int32_t>(kQualityCaptions.size())) {
+    LocalizedCaption::Of(*qualityButtonText).Show(kQualityCaptions[quality]);
+  }
+  if (auto tint = BlockPalette::Quality(quality)) qualityButtonImage->SetColor(*tint);
+  if (auto* button = qualityButtonImage->gameObject().GetComponent<engine::Button>()) button->SetInteractable(!tutorial);
 }
 
 void SortAndFilterManager::SortAndFilterList() {
@@ -89,13 +181,13 @@ void SortAndFilterManager::AddItemToList(const ItemRef& item) {
 }
 
 void SortAndFilterManager::AddToList() {
-  sortedList = SortList(listManager->startItemList);
-  listManager->currentItemList = sortedList;
-  listManager->PopulateList(sortedList);
+  listManager->currentItemList = std::make_shared<ItemList>(*listManager->startItemList);
+  SortAndFilterList();
 }
 
 void SortAndFilterManager::OnSortTypeChange(int32_t index) {
   sortTypeInt = index;
+  Keep(kStoredSortType, index);
   sortedList = SortList(listManager->currentItemList);
   listManager->currentItemList = sortedList;
   filteredList = SortList(filteredList);
@@ -106,17 +198,14 @@ void SortAndFilterManager::ClassFilterChange(int32_t type) {
   const engine::Ref<engine::GameObject>& pressed = categoryButtons.at(static_cast<size_t>(type));
   if (pressed == selectedCatButton) return;
   catFilterInt = type;
-  RequireComponent<engine::CanvasGroup>(*pressed).SetAlpha(1);
-  RequireComponent<engine::CanvasGroup>(*selectedCatButton).SetAlpha(0.5f);
-  selectedCatButton = pressed;
+  Keep(kStoredCategoryFilter, type);
   FilterList(sortedList);
 }
 
 void SortAndFilterManager::QualityButtonClick() {
   if (qualityFilterInt >= 0 && qualityFilterInt < static_cast<int32_t>(kQualityCaptions.size())) {
     qualityFilterInt = (qualityFilterInt + 1) % static_cast<int32_t>(kQualityCaptions.size());
-    LocalizedCaption::Of(*qualityButtonText).Show(kQualityCaptions[qualityFilterInt]);
+    Keep(kStoredQualityFilter, qualityFilterInt);
   }
-  if (auto tint = BlockPalette::Quality(qualityFilterInt)) qualityButtonImage->SetColor(*tint);
   FilterList(sortedList);
 }

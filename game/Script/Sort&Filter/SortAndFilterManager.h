@@ -1,5 +1,8 @@
 // Decides the order and the selection of loose blocks the item list shows: eight sort orders,
-// a category filter and a minimum-quality filter. Blocks that go back into the list enter here.
+// a category filter and a minimum-quality filter, kept as preferences and saved when the player
+// changes them, and shown by the controls. Every list the level shows comes through here, the
+// one a level starts with included; the tutorial level shows its one piece whatever the choices.
+// Blocks that go back into the list enter here.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,8 @@
 #include "engine/Object.h"
 
 namespace engine {
+class Dropdown;
+struct Locale;
 class Image;
 class Text;
 }  // namespace engine
@@ -29,20 +34,37 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
   ItemListRef filteredList = std::make_shared<ItemList>();
   ItemListRef sortedList = std::make_shared<ItemList>();
   int32_t sortTypeInt = 0;  // 0..7: ID, level, quality, name, each ascending then descending
+  engine::Ref<engine::Dropdown> sortDropdown;  // shows the sort type
 
+  // Reads the stored choices.
+  void Awake() override;
+  // Sorts by name again after the player picks another language.
+  void Update() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
-  // A new stably sorted list; the given list itself for a sort type outside 0..7.
+  // A new stably sorted list; the given list itself for a sort type outside 0..7. Names sort as
+  // the player reads them, with the collation of the selected language, equal names by
+  // catalogue identifier.
   ItemListRef SortList(const ItemListRef& list) const;
   ItemListRef FilterByClass(const ItemListRef& list) const;
   ItemListRef FilterByQuality(const ItemListRef& list) const;
   void FilterList(const ItemListRef& list);
   void SortAndFilterList();
   void AddItemToList(const ItemRef& item);
+  // The level's list from the start list, sorted and filtered.
   void AddToList();
 
   // --- control handlers
   void OnSortTypeChange(int32_t index);
   void ClassFilterChange(int32_t type);
   void QualityButtonClick();
+
+ private:
+  bool IsNameSort() const;
+  bool TutorialShown() const;
+  // The controls show the order and filters in force.
+  void ShowChoices();
+
+  // The locale the last name sort was made in; only compared, never read.
+  mutable const engine::Locale* sortedIn_ = nullptr;
 };

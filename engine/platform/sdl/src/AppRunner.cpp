@@ -10,6 +10,7 @@
 #include "DataFolders.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Collator.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/Ui/Ui.h"
 #include "engine/app/RuntimeServices.h"
 #include "engine/sdl/AutomationPlatform.h"
+#include "engine/sdl/IcuCollator.h"
 #include "engine/sdl/OffscreenPlatform.h"
 #include "engine/sdl/QuitSignals.h"
 #include "engine/sdl/SdlMusic.h"
@@ -42,6 +44,14 @@ std::vector<std::string> RecordingHeader(const RunOptions& options, Vector2 scre
           "Replay with: inlay --replay FILE --size " + size + (options.headless ? " --headless" : ""),
           "Lines: FRAME EVENT ARGS; positions in pixels from the lower left corner"};
 }
+
+// The desktop's collation, for one run: names the player reads sort in the player's language.
+struct DesktopCollation {
+  DesktopCollation() { Collator::Install(std::make_unique<IcuCollator>()); }
+  ~DesktopCollation() { Collator::Install(nullptr); }
+  DesktopCollation(const DesktopCollation&) = delete;
+  DesktopCollation& operator=(const DesktopCollation&) = delete;
+};
 
 // A quit signal counts as the application's own quit.
 bool QuitAsked() {
@@ -81,6 +91,7 @@ int AppRunner::Run() {
   if (dataFolder.empty()) return Fail(kRunFailed, "no folder for preferences; give one with --data-dir DIR");
 
   app::RuntimeServices services(dataFolder, BundledAssetsFolder());
+  const DesktopCollation collation;
   std::unique_ptr<EventPlatform> backend;
   try {
     const std::string rasterCache = RasterCacheFolder(options_.dataDir);
