@@ -30,7 +30,7 @@
 namespace {
 
 constexpr long kDefaultFrames = 50'000;
-constexpr uint32_t kDefaultSeed = 20261228;
+constexpr uint32_t kDefaultSeed = 2019;
 // About seven minutes of play per start at 60 frames a second.
 constexpr long kFramesPerStart = 25'000;
 constexpr long kReloadEvery = 5'000;
