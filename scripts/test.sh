@@ -3,38 +3,57 @@
 # the same tests built with address, undefined-behaviour and leak sanitizers, the fuzz corpora,
 # the save durability run, a clang build of everything with warnings as errors, the tests under
 # the thread sanitizer, the engine built and tested alone in a copy of the tree without the game
-# and the tools, and the browser build's tests. Each stage's time is printed at the end.
+# and the tools, and the browser build's tests. Each stage's wall and processor time are printed
+# as it ends, and all of them at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 timings=()
+# Sets `cpu` to the processor seconds this shell's finished children used so far. It runs in
+# this shell, not in a subshell, which would count none.
+read_cpu() {
+  local out
+  out="$(mktemp)"
+  times >"$out"
+  cpu="$(tail -n 1 "$out" | awk '{ t = 0; for (i = 1; i <= NF; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%d", t }')"
+  rm -f "$out"
+}
 stage() {
-  local name="$1" start
+  local name="$1" start=$SECONDS cpu before
   shift
   echo "== $name"
-  start=$SECONDS
+  read_cpu
+  before=$cpu
   "$@"
-  timings+=("$(printf '%6d s  %s' $((SECONDS - start)) "$name")")
+  read_cpu
+  timings+=("$(printf '%6d s %7d s  %s' $((SECONDS - start)) $((cpu - before)) "$name")")
+  echo "${timings[-1]}"
 }
 report() {
-  echo "== stage times"
+  local cpu
+  read_cpu
+  echo "== stage times: wall, processor"
   printf '%s\n' "${timings[@]}"
-  printf '%6d s  total\n' "$SECONDS"
+  printf '%6d s %7d s  total\n' "$SECONDS" "$cpu"
 }
 trap report EXIT
 
 ctest_all() { ctest --test-dir "$1" --output-on-failure -j "$jobs"; }
 
 # The engine alone: a copy of the tree without game/ and tools/ must configure, build and pass the
-# engine's own tests.
+# engine's own tests, none of them skipped.
 engine_alone() {
   local copy
   copy="$(mktemp -d)"
   tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./game --exclude=./tools -cf - . | tar -C "$copy" -xf -
   cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINLAY_WERROR=ON | grep 'engine alone'
   cmake --build "$copy/build" -j "$jobs"
-  ctest_all "$copy/build"
+  ctest_all "$copy/build" | tee "$copy/ctest.log"
+  if grep -q 'tests did not run' "$copy/ctest.log"; then
+    echo "engine alone: tests were skipped" >&2
+    return 1
+  fi
   rm -rf "$copy"
 }
 
@@ -55,8 +74,9 @@ durability() {
 }
 stage "durability: a thousand saves killed at random moments" durability
 
+# Unoptimised: clang's warnings come from its front end, so they all show, and sooner.
 stage "clang build, warnings as errors" "$root/scripts/build.sh" "$root/build-clang" -DCMAKE_CXX_COMPILER=clang++ \
-  -DINLAY_WERROR=ON
+  -DCMAKE_BUILD_TYPE=Debug -DINLAY_WERROR=ON
 
 stage "thread sanitizer build" "$root/scripts/build.sh" "$root/build-tsan" -DINLAY_TSAN=ON -DINLAY_BUILD_BENCH=OFF \
   -DINLAY_WERROR=ON
