@@ -46,6 +46,12 @@ describe('the game on a phone', () => {
     assert.deepEqual(canvas, [844 * 3, 390 * 3, 390]);
   });
 
+  it('orders names for readers of each language, a tag it does not know in the default order', async () => {
+    const order = await phone.page.evaluate(() => [['de', 'Äpfel', 'Birne'], ['sv', 'Äpfel', 'Zebra'], ['no such tag', 'a', 'b']]
+      .map(([locale, a, b]) => Module.inlayCollator.compare(locale, a, b)));
+    assert.deepEqual(order, [-1, 1, -1]);
+  });
+
   it('draws nothing while nothing changes', async () => {
     await phone.frames(30);  // pictures decoded, the menu settled
     const settled = await phone.page.evaluate(() => window.inlay.frames);

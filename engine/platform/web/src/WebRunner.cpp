@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 
+#include "WebCollator.h"
 #include "WebMusic.h"
 #include "WebPlatform.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Collator.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
@@ -54,6 +56,7 @@ class WebApp {
   explicit WebApp(WebGame game) : game_(std::move(game)) {
     Application::SetPlatform(static_cast<RuntimePlatform>(PagePlatform()));
     Music::SetBackend(std::make_unique<WebMusic>());
+    Collator::Install(std::make_unique<WebCollator>());
     Ui::Install(engine_);
     LocalizationSettings::OnLocaleChanged([this] { ShowTurnPrompt(); });
     engine_.LoadScene(game_.buildScene);
