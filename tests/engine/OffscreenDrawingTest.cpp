@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Ui/Ui.h"
+#include "engine/Ui/UiDrawStage.h"
 #include "engine/sdl/OffscreenPlatform.h"
 #include "engine/sdl/OffscreenSurface.h"
 #include "engine/sdl/PngImage.h"
@@ -126,10 +127,9 @@ TEST_F(OffscreenDrawingTest, UnchangedTextIsNeverRenderedAgain) {
   const uint64_t renders = stats.textRenders, loads = stats.spriteLoads;
   EXPECT_EQ(renders, 1u);
 
-  for (int i = 0; i < 5; ++i) {
-    engine::Scene::MarkDirty();
-    ASSERT_TRUE(engine.Frame(1.0f / 60));
-  }
+  // Every pixel drawn anew each time, the text included.
+  auto& stage = static_cast<engine::UiDrawStage&>(*engine.drawStage());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(stage.DrawWith(platform.sdlRenderer(), true));
   EXPECT_EQ(stats.textRenders, renders);
   EXPECT_EQ(stats.spriteLoads, loads);
 

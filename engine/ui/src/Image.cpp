@@ -1,6 +1,7 @@
 #include "engine/Ui/Image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Renderer.h"
@@ -37,24 +38,47 @@ void Image::DrawTiles(Renderer& renderer, const Rect& rect, Color color) const {
   }
 }
 
+float Image::SliceScale() const {
+  // Borders are sprite pixels at one pixel per canvas unit: they follow the canvas's scale.
+  const Vector3 scale = transform().lossyScale();
+  const float multiplier = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1;
+  return std::min(std::abs(scale.x), std::abs(scale.y)) / multiplier;
+}
+
+Rect Image::SimpleRect(const Rect& rect) const {
+  if (!preserveAspect) return rect;
+  Vector2 natural = SpriteFile::NaturalSize(*sprite_);
+  if (quarterTurns_ % 2 != 0) natural = {natural.y, natural.x};
+  return FitAspect(rect, natural);
+}
+
 void Image::Draw(Renderer& renderer, const Rect& rect, Color color) {
   if (!sprite_) {
     renderer.FillRect(rect, color);
     return;
   }
   if (!SpriteFile::Exists(*sprite_)) return;
-  if (type == ImageType::Sliced) {
-    // Borders are sprite pixels at one pixel per canvas unit: they follow the canvas's scale,
-    // and more pixels per unit make them thinner.
-    const Vector3 scale = transform().lossyScale();
-    const float multiplier = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1;
-    renderer.DrawNineSlice(*sprite_, rect, std::min(std::abs(scale.x), std::abs(scale.y)) / multiplier, color);
-    return;
-  }
+  if (type == ImageType::Sliced) return renderer.DrawNineSlice(*sprite_, rect, SliceScale(), color);
   if (type == ImageType::Tiled) return DrawTiles(renderer, rect, color);
-  Vector2 natural = preserveAspect ? SpriteFile::NaturalSize(*sprite_) : Vector2{};
-  if (quarterTurns_ % 2 != 0) natural = {natural.y, natural.x};
-  renderer.DrawSprite(*sprite_, preserveAspect ? FitAspect(rect, natural) : rect, color, quarterTurns_);
+  renderer.DrawSprite(*sprite_, SimpleRect(rect), color, quarterTurns_);
+}
+
+Rect Image::OpaqueArea(Renderer& renderer, const Rect& rect, Color color) {
+  if (!sprite_) return renderer.OpaqueFillArea(rect);
+  if (!SpriteFile::Exists(*sprite_)) return {};
+  if (type == ImageType::Sliced) return renderer.OpaqueNineSliceArea(*sprite_, rect, SliceScale(), color);
+  if (type == ImageType::Tiled) return {};
+  return renderer.OpaqueSpriteArea(*sprite_, SimpleRect(rect), color, quarterTurns_);
+}
+
+uint64_t Image::Appearance() const {
+  uint64_t h = Mix(0, reinterpret_cast<uintptr_t>(sprite_.get()));
+  h = Mix(h, static_cast<uint64_t>(type));
+  h = Mix(h, preserveAspect);
+  h = Mix(h, std::bit_cast<uint32_t>(pixelsPerUnitMultiplier));
+  h = Mix(h, std::bit_cast<uint32_t>(tileSize.x));
+  h = Mix(h, std::bit_cast<uint32_t>(tileSize.y));
+  return Mix(h, static_cast<uint64_t>(quarterTurns_));
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/Ui/Text.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <cmath>
 
 #include "engine/Scene.h"
@@ -123,12 +125,45 @@ void Text::Draw(Renderer& renderer, const Rect& worldRect, Color color) {
   style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}, scale) * scale;
   style_.color = color;
   if (!text_.empty()) renderer.DrawText(text_, rect, style_);
-  if (caretVisible_) DrawCaret(renderer, rect, color, scale);
+  if (caretVisible_) renderer.FillRect(CaretRect(renderer, rect, scale), color);
   style_.fontSize = setSize;
 }
 
+Rect Text::DrawnBounds(Renderer& renderer, const Rect& worldRect) {
+  const Rect rect = TextArea(worldRect);
+  const float scale = std::abs(transform().lossyScale().y);
+  if (scale <= 0) return {};
+  const float setSize = style_.fontSize;
+  style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}, scale) * scale;
+  Rect bounds = worldRect;
+  if (!text_.empty()) {
+    // Placed as the renderer places it, with room for a glyph that leans past its advance.
+    const Vector2 size = renderer.MeasureText(text_, style_, rect.width);
+    float x = rect.x, y = rect.y;
+    if (style_.alignX == TextAlignX::Center) x += (rect.width - size.x) / 2;
+    if (style_.alignX == TextAlignX::Right) x = rect.xMax() - size.x;
+    if (style_.alignY == TextAlignY::Middle) y += (rect.height - size.y) / 2;
+    if (style_.alignY == TextAlignY::Top) y = rect.yMax() - size.y;
+    const float marginX = 2 + style_.fontSize * 0.1f, marginY = 2;
+    bounds = bounds.Union({x - marginX, y - marginY, size.x + 2 * marginX, size.y + 2 * marginY});
+  }
+  if (caretVisible_) bounds = bounds.Union(CaretRect(renderer, rect, scale));
+  style_.fontSize = setSize;
+  return bounds;
+}
+
+uint64_t Text::Appearance() const {
+  uint64_t h = Mix(std::hash<std::string>{}(text_), std::bit_cast<uint32_t>(style_.fontSize));
+  h = Mix(h, static_cast<uint64_t>(style_.alignX) * 4 + static_cast<uint64_t>(style_.alignY));
+  h = Mix(h, style_.wrap * 8 + style_.bold * 4 + autoShrink_ * 2 + caretVisible_);
+  h = Mix(h, std::hash<std::string>{}(style_.language));
+  h = Mix(h, std::bit_cast<uint32_t>(minFontSize_));
+  h = Mix(h, std::bit_cast<uint32_t>(padding_.x));
+  return Mix(h, std::bit_cast<uint32_t>(padding_.y));
+}
+
 // Editing happens at the end of the text, so the caret sits after the last character.
-void Text::DrawCaret(Renderer& renderer, const Rect& rect, Color color, float scale) const {
+Rect Text::CaretRect(Renderer& renderer, const Rect& rect, float scale) const {
   const float width = text_.empty() ? 0 : renderer.MeasureText(text_, style_, rect.width).x;
   float x = rect.x + width;
   if (style_.alignX == TextAlignX::Center) x = rect.x + (rect.width + width) / 2;
@@ -137,7 +172,7 @@ void Text::DrawCaret(Renderer& renderer, const Rect& rect, Color color, float sc
   float y = rect.y + (rect.height - h) / 2;
   if (style_.alignY == TextAlignY::Top) y = rect.yMax() - h;
   if (style_.alignY == TextAlignY::Bottom) y = rect.y;
-  renderer.FillRect({x, y, kCaretWidth * scale, h}, color);
+  return {x, y, kCaretWidth * scale, h};
 }
 
 }  // namespace engine

@@ -67,6 +67,12 @@ struct Rect {
     if (mx <= nx || my <= ny) return {nx, ny, 0, 0};
     return {nx, ny, mx - nx, my - ny};
   }
+  // The smallest rect around both.
+  constexpr Rect Union(const Rect& o) const {
+    float nx = x < o.x ? x : o.x, ny = y < o.y ? y : o.y;
+    float mx = xMax() > o.xMax() ? xMax() : o.xMax(), my = yMax() > o.yMax() ? yMax() : o.yMax();
+    return {nx, ny, mx - nx, my - ny};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

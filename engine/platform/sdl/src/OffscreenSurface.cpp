@@ -25,4 +25,9 @@ OffscreenSurface::OffscreenSurface(int width, int height, std::string rasterCach
 
 OffscreenSurface::~OffscreenSurface() = default;
 
+std::span<const uint8_t> OffscreenSurface::pixels() const {
+  SDL_RenderFlush(target_.get());  // drawing commands are batched until something needs them
+  return {static_cast<const uint8_t*>(pixels_.get()), static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h)};
+}
+
 }  // namespace engine::sdl

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "GraphicsDevice.h"
 #include "PreferredLanguages.h"
@@ -38,6 +39,21 @@ RendererPtr MakeRenderer(SDL_Window* window, bool software) {
   RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
   return renderer;
+}
+
+// Window events after which the window's pixels are not what was last drawn.
+bool LosesPicture(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The application icon, when the art has one.
@@ -91,6 +107,7 @@ struct SdlPlatform::State {
   SdlInputTranslator input;
   bool vsync = false;
   bool shown = false;
+  std::vector<SDL_Rect> presentRects;  // reused by every partial present
   Uint32 lastPresent = 0;
   Uint32 wakeEvent = 0;  // pushed by Wake; carries nothing
 };
@@ -122,6 +139,7 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
         break;
       case SDL_WINDOWEVENT:
         state_->UpdateGeometry();
+        if (LosesPicture(e.window.event)) state_->renderer->ForgetPicture();
         Scene::MarkDirty();  // resized, shown again or uncovered: draw anew
         break;
       case SDL_KEYDOWN:
@@ -157,7 +175,17 @@ void SdlPlatform::Present() {
   const bool first = !state_->shown;
   if (first) SDL_ShowWindow(state_->window.get());
   state_->shown = true;
-  SDL_RenderPresent(state_->target.get());
+  // A frame that redrew a few regions sends the window those alone.
+  const std::vector<PixelRect>& regions = state_->renderer->regionsDrawn();
+  if (!first && !regions.empty()) {
+    std::vector<SDL_Rect>& rects = state_->presentRects;
+    rects.clear();
+    for (const PixelRect& r : regions) rects.push_back({r.x, r.y, r.w, r.h});
+    SDL_RenderFlush(state_->target.get());
+    SDL_UpdateWindowSurfaceRects(state_->window.get(), rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_RenderPresent(state_->target.get());
+  }
   if (first) SetIcon(state_->window.get());  // off the way to the first picture
   if (state_->vsync) return;
   // Without vsync an animation would redraw as fast as the processor allows.
@@ -187,6 +215,7 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
     Log::Warning(std::string("Cannot change full screen: ") + SDL_GetError());
   }
   state_->UpdateGeometry();
+  state_->renderer->ForgetPicture();
   Scene::MarkDirty();
 }
 

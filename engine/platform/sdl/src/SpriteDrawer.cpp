@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <cmath>
 #include <fstream>
 
@@ -84,16 +82,21 @@ void SpriteDrawer::Report(const SpriteAsset& sprite) {
 
 template <class Make>
 const SpriteDrawer::CachedTexture* SpriteDrawer::Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch,
-                                                         Make&& make) {
+                                                         Want want, Make&& make) {
   if (auto* hit = cache_.Find(key, epoch)) return &hit->value;
   const bool failed = reported_.contains(sprite.file);
-  if (!prefetching_) return &Store(sprite, key, epoch, failed ? nullptr : make());
-  const bool queued = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key.view() == key; });
-  if (!queued && !failed) {
+  if (!prefetching_) return want == Want::Draw ? &Store(sprite, key, epoch, failed ? nullptr : make()) : nullptr;
+  if (failed) return nullptr;
+  auto pending = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key.view() == key; });
+  if (pending == pending_.end()) {
+    const size_t ticket = pool_.Queue(PicturePool::Make(std::forward<Make>(make)));
     pending_.push_back({Key{std::string(key.file), key.width, key.height, key.tint, key.slice, key.quarterTurns}, &sprite,
-                        MakeSurface(std::forward<Make>(make)), nullptr});
+                        ticket, false});
+    pending = pending_.end() - 1;
   }
-  return nullptr;
+  if (want == Want::Draw || pending->stored) return nullptr;
+  pending->stored = true;
+  return &Store(sprite, key, epoch, pool_.Now(pending->ticket));
 }
 
 const SpriteDrawer::CachedTexture& SpriteDrawer::Store(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch,
@@ -116,32 +119,24 @@ const SpriteDrawer::CachedTexture& SpriteDrawer::Store(const SpriteAsset& sprite
 
 void SpriteDrawer::EndPrefetch(uint64_t epoch) {
   prefetching_ = false;
-  if (pending_.empty()) return;
-  // The pictures are made side by side, this thread with the others; textures are the target's,
-  // so they are made here afterwards.
-  std::atomic<size_t> next{0};
-  const auto work = [this, &next] {
-    for (size_t i; (i = next++) < pending_.size();) pending_[i].made = pending_[i].make();
-  };
-  const size_t helpers = std::min<size_t>(pending_.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
-  std::vector<std::thread> threads;
-  threads.reserve(helpers);
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  for (Pending& p : pending_) Store(*p.sprite, p.key.view(), epoch, std::move(p.made));
+  pool_.Finish();
+  // Textures are the target's, so they are made here, once every picture is.
+  for (const Pending& p : pending_) {
+    if (!p.stored) Store(*p.sprite, p.key.view(), epoch, pool_.Take(p.ticket));
+  }
   pending_.clear();
+  pool_.Clear();
 }
 
 const SpriteDrawer::CachedTexture* SpriteDrawer::Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint,
-                                                       int quarterTurns, uint64_t epoch) {
+                                                       int quarterTurns, uint64_t epoch, Want want) {
   // The GPU stretches: an SVG rasterised to a bucket, a PNG as it is.
   if (!software_) {
     width = sprite.vector ? Bucket(static_cast<float>(width)) : 0;
     height = sprite.vector ? Bucket(static_cast<float>(height)) : 0;
   }
   quarterTurns &= 3;
-  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0, quarterTurns}, epoch,
+  return Texture(sprite, {sprite.file, width, height, Packed(tint), 0, quarterTurns}, epoch, want,
                  [this, &sprite, width, height, tint, quarterTurns]() -> SurfacePtr {
                    // A sideways picture is made at the exchanged size, so that once turned it fills the rect.
                    const bool sideways = quarterTurns % 2 != 0;
@@ -184,7 +179,7 @@ void SpriteDrawer::Draw(const SpriteAsset& sprite, const SDL_FRect& unsnapped, C
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
   const CachedTexture* cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), quarterTurns, epoch);
-  if (cached && cached->texture) Copy(*cached, nullptr, target, ToByte(tint.a));
+  if (cached && cached->texture && !prefetching_) Copy(*cached, nullptr, target, ToByte(tint.a));
 }
 
 SDL_Point SpriteDrawer::NaturalSize(const SpriteAsset& sprite) {
@@ -220,6 +215,16 @@ SurfacePtr SpriteDrawer::AssembleNineSlice(const SpriteAsset& sprite, SDL_Point 
   return out;
 }
 
+const SpriteDrawer::CachedTexture* SpriteDrawer::Assembled(const SpriteAsset& sprite, const SDL_FRect& target,
+                                                           float borderScale, SDL_Color tint, uint64_t epoch, Want want) {
+  const int width = Whole(target.w), height = Whole(target.h);
+  const SDL_Point natural = NaturalSize(sprite);
+  const KeyView key{sprite.file, width, height, Packed(tint), std::max(1, static_cast<int>(std::lround(borderScale * 64))), 0};
+  return Texture(sprite, key, epoch, want, [this, &sprite, natural, width, height, borderScale, tint] {
+    return Tinted(AssembleNineSlice(sprite, natural, width, height, borderScale), tint);
+  });
+}
+
 void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& unsnapped, float borderScale, Color tint,
                                  uint64_t epoch) {
   const bool sliced = sprite.borderLeft > 0 || sprite.borderRight > 0 || sprite.borderTop > 0 || sprite.borderBottom > 0;
@@ -227,26 +232,55 @@ void SpriteDrawer::DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& uns
   const SDL_FRect target = Snapped(unsnapped);
   if (target.w <= 0 || target.h <= 0 || tint.a <= 0) return;
   const SDL_Color rgb = Rgb(tint);
-  const SDL_Point natural = NaturalSize(sprite);
 
   if (software_) {
-    const int width = Whole(target.w), height = Whole(target.h);
-    const KeyView key{sprite.file, width, height, Packed(rgb), std::max(1, static_cast<int>(std::lround(borderScale * 64))), 0};
-    const CachedTexture* cached = Texture(sprite, key, epoch, [this, &sprite, natural, width, height, borderScale, rgb] {
-      return Tinted(AssembleNineSlice(sprite, natural, width, height, borderScale), rgb);
-    });
-    if (cached && cached->texture) Copy(*cached, nullptr, target, ToByte(tint.a));
+    const CachedTexture* cached = Assembled(sprite, target, borderScale, rgb, epoch, Want::Draw);
+    if (cached && cached->texture && !prefetching_) Copy(*cached, nullptr, target, ToByte(tint.a));
     return;
   }
 
+  const SDL_Point natural = NaturalSize(sprite);
   if (natural.x <= 0 || natural.y <= 0) return;
   // Rasterised at the scale its corners are drawn at, so they stay sharp.
   const CachedTexture* cached = Plain(sprite, Whole(natural.x * borderScale), Whole(natural.y * borderScale), rgb, 0, epoch);
-  if (!cached || !cached->texture) return;
+  if (!cached || !cached->texture || prefetching_) return;
   const SDL_Point size = cached->size;
   const Vector2 scale(static_cast<float>(size.x) / natural.x, static_cast<float>(size.y) / natural.y);
   const SlicePieces slices = NineSlice(sprite, size, scale, target, borderScale);
   for (int i = 0; i < slices.count; ++i) Copy(*cached, &slices.pieces[i].source, slices.pieces[i].target, ToByte(tint.a));
+}
+
+// A copy of the whole texture at its own size copies the opaque core straight (CopySplit); a
+// stretched one filters, so the core is trusted only a pixel and a texel's width in from its
+// edge.
+SDL_FRect SpriteDrawer::CoreOnScreen(const CachedTexture& cached, const SDL_FRect& target) const {
+  const SDL_Rect& core = cached.opaqueCore;
+  if (!cached.texture || SDL_RectEmpty(&core) || cached.size.x <= 0 || cached.size.y <= 0) return {};
+  const float sx = target.w / static_cast<float>(cached.size.x), sy = target.h / static_cast<float>(cached.size.y);
+  const bool exact = sx == 1 && sy == 1;
+  const float inX = exact ? 0 : sx + 1, inY = exact ? 0 : sy + 1;
+  const SDL_FRect area{target.x + core.x * sx + inX, target.y + core.y * sy + inY, core.w * sx - 2 * inX,
+                       core.h * sy - 2 * inY};
+  return area.w > 0 && area.h > 0 ? area : SDL_FRect{};
+}
+
+SDL_FRect SpriteDrawer::OpaqueArea(const SpriteAsset& sprite, const SDL_FRect& unsnapped, Color tint, int quarterTurns,
+                                   uint64_t epoch) {
+  const SDL_FRect target = Snapped(unsnapped);
+  if (target.w <= 0 || target.h <= 0) return {};
+  const CachedTexture* cached = Plain(sprite, Whole(target.w), Whole(target.h), Rgb(tint), quarterTurns, epoch, Want::Opacity);
+  return cached ? CoreOnScreen(*cached, target) : SDL_FRect{};
+}
+
+// Only an assembled nine-slice is copied whole; nine stretched pieces tell nothing reliable.
+SDL_FRect SpriteDrawer::OpaqueNineSliceArea(const SpriteAsset& sprite, const SDL_FRect& unsnapped, float borderScale,
+                                            Color tint, uint64_t epoch) {
+  const bool sliced = sprite.borderLeft > 0 || sprite.borderRight > 0 || sprite.borderTop > 0 || sprite.borderBottom > 0;
+  if (!sliced || borderScale <= 0) return OpaqueArea(sprite, unsnapped, tint, 0, epoch);
+  const SDL_FRect target = Snapped(unsnapped);
+  if (!software_ || target.w <= 0 || target.h <= 0) return {};
+  const CachedTexture* cached = Assembled(sprite, target, borderScale, Rgb(tint), epoch, Want::Opacity);
+  return cached ? CoreOnScreen(*cached, target) : SDL_FRect{};
 }
 
 void SpriteDrawer::Trim(uint64_t epoch) { cache_.Trim(kMaxEntries, kMaxTextureBytes, epoch); }

@@ -9,7 +9,6 @@
 // copied straight and only the rest blended.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "LruCache.h"
+#include "PicturePool.h"
 #include "RasterCache.h"
 #include "SdlHandles.h"
 #include "engine/Resources.h"
@@ -33,11 +33,18 @@ class SpriteDrawer {
   void DrawNineSlice(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, Color tint, uint64_t epoch);
   void Trim(uint64_t epoch);
 
-  // While prefetching nothing is drawn: the pictures asked for that are not made yet are
-  // gathered, and EndPrefetch makes them several at once on worker threads for the frame that
-  // follows (the art of a screen that just opened).
+  // While prefetching nothing is drawn: the pictures asked for that are not made yet are made
+  // on worker threads as they are asked for, and EndPrefetch waits for them all, for the frame
+  // that follows (the art of a screen that just opened).
   void BeginPrefetch() { prefetching_ = true; }
   void EndPrefetch(uint64_t epoch);
+
+  // The part of `target` (SDL's coordinates) that a draw at full alpha there copies from
+  // opaque pixels alone, nothing beneath showing; empty when not known (the picture is not
+  // made yet, unless prefetching, which makes it now).
+  SDL_FRect OpaqueArea(const SpriteAsset& sprite, const SDL_FRect& target, Color tint, int quarterTurns, uint64_t epoch);
+  SDL_FRect OpaqueNineSliceArea(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, Color tint,
+                                uint64_t epoch);
 
   static constexpr int kBucket = 32;  // pixels
 
@@ -68,25 +75,31 @@ class SpriteDrawer {
     SDL_Rect opaqueCore{0, 0, 0, 0};  // texture pixels known to be opaque; empty when none
   };
 
-  // Makes a texture's pixels. It may run on a worker thread while prefetching, so it holds what
-  // it needs by value and changes nothing of the drawer.
-  using MakeSurface = std::function<SurfacePtr()>;
+  // A picture made while prefetching, by a worker thread: `make` holds what it needs by value
+  // and changes nothing of the drawer.
   struct Pending {
     Key key;
     const SpriteAsset* sprite;
-    MakeSurface make;
-    SurfacePtr made;
+    size_t ticket;
+    bool stored;
   };
+  // What a lookup is for: to draw (a miss makes the picture, or queues it while prefetching),
+  // or to learn what is opaque (a miss makes it only while prefetching, at once).
+  enum class Want { Draw, Opacity };
 
-  // The cached texture for `key`, made by `make` on a miss; nullptr while prefetching, the
-  // making then put off to EndPrefetch.
+  // The cached texture for `key`, made by `make` on a miss as `want` says; nullptr when it is
+  // not made (yet).
   template <class Make>
-  const CachedTexture* Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Make&& make);
+  const CachedTexture* Texture(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, Want want, Make&& make);
   // `surface` as a texture (none when it is missing: the failure is reported), kept under `key`.
   const CachedTexture& Store(const SpriteAsset& sprite, const KeyView& key, uint64_t epoch, SurfacePtr surface);
   // `width` × `height` is the size drawn, after any turn.
   const CachedTexture* Plain(const SpriteAsset& sprite, int width, int height, SDL_Color tint, int quarterTurns,
-                             uint64_t epoch);
+                             uint64_t epoch, Want want = Want::Draw);
+  const CachedTexture* Assembled(const SpriteAsset& sprite, const SDL_FRect& target, float borderScale, SDL_Color tint,
+                                 uint64_t epoch, Want want);
+  // Where the opaque core of `cached` lands when it is copied whole to `target`.
+  SDL_FRect CoreOnScreen(const CachedTexture& cached, const SDL_FRect& target) const;
   // Copies `source` of the texture (nullptr: all of it) to `target` with the tint's alpha.
   void Copy(const CachedTexture& cached, const SDL_Rect* source, const SDL_FRect& target, Uint8 alpha);
   // Copies all of the texture: the opaque core straight, the frame around it blended.
@@ -106,6 +119,7 @@ class SpriteDrawer {
   std::set<std::string, std::less<>> reported_;
   bool prefetching_ = false;
   std::vector<Pending> pending_;
+  PicturePool pool_;
 };
 
 }  // namespace engine::sdl

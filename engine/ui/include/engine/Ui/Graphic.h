@@ -5,6 +5,8 @@
 // which asks for the next frame to be drawn.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -30,6 +32,17 @@ class Graphic : public Component {
   Color FinalColor(float groupAlpha) const;
   // Draws the graphic into its world rect with `color` (already final).
   virtual void Draw(Renderer& renderer, const Rect& worldRect, Color color) = 0;
+  // Where drawing may touch pixels (a text may run past its rect).
+  virtual Rect DrawnBounds(Renderer& renderer, const Rect& worldRect) { return worldRect; }
+  // Where a draw at `color`'s full alpha hides everything beneath; empty when unknown.
+  virtual Rect OpaqueArea(Renderer& renderer, const Rect& worldRect, Color color) { return {}; }
+  // Everything besides the rect and colour that decides the picture, folded into a number: the
+  // same number, the same pixels.
+  virtual uint64_t Appearance() const { return 0; }
+
+ protected:
+  // Folds `value` into the hash `h`, for Appearance.
+  static uint64_t Mix(uint64_t h, uint64_t value) { return (h ^ value) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
 
  private:
   Color color_ = Color::White();

@@ -31,9 +31,15 @@ class Image : public Cloneable<Image, Graphic> {
   void SetQuarterTurns(int turns);
 
   void Draw(Renderer& renderer, const Rect& worldRect, Color color) override;
+  Rect OpaqueArea(Renderer& renderer, const Rect& worldRect, Color color) override;
+  uint64_t Appearance() const override;
 
  private:
   void DrawTiles(Renderer& renderer, const Rect& rect, Color color) const;
+  // A sliced image's corners scale with the canvas; more sprite pixels per unit make them thinner.
+  float SliceScale() const;
+  // Where a simple image puts its picture: the rect, or the part that keeps its proportions.
+  Rect SimpleRect(const Rect& rect) const;
 
   Sprite sprite_;
   int quarterTurns_ = 0;

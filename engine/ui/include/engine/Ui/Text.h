@@ -51,10 +51,12 @@ class Text : public Cloneable<Text, Graphic> {
   float FittedFontSize(Renderer& renderer, Vector2 area, float scale = 1);
 
   void Draw(Renderer& renderer, const Rect& worldRect, Color color) override;
+  Rect DrawnBounds(Renderer& renderer, const Rect& worldRect) override;
+  uint64_t Appearance() const override;
 
  private:
   void TextChanged();
-  void DrawCaret(Renderer& renderer, const Rect& rect, Color color, float scale) const;
+  Rect CaretRect(Renderer& renderer, const Rect& rect, float scale) const;
 
   std::string text_;
   TextStyle style_;

@@ -2,7 +2,9 @@
 // renderer over it. Needs no window and no video driver.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/Math.h"
@@ -23,6 +25,8 @@ class OffscreenSurface {
 
   SdlRenderer& renderer() { return *renderer_; }
   Vector2 size() const { return size_; }
+  // What was drawn so far: rows from the top, four bytes a pixel, no gap between rows.
+  std::span<const uint8_t> pixels() const;
 
  private:
   struct Deleter {
