@@ -29,7 +29,7 @@ namespace {
 // The quality button's states, in the order its clicks advance them. They are keys of the string
 // table: the caption shows their entries in the player's language.
 constexpr std::array<const char*, 4> kQualityCaptions = {"All", "Normal+", "Magic+", "Rare"};
-static_assert(kStoredQualityFilter.max == kQualityCaptions.size() - 1);
+static_assert(static_cast<size_t>(kStoredQualityFilter.max) + 1 == kQualityCaptions.size());
 constexpr float kUnselectedAlpha = 0.5f;
 
 // The player's choices are saved the moment they are made.

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kRunFailed = 1;
 constexpr int kBadInput = 2;
-constexpr WindowOptions kDefaultWindow{};
+const WindowOptions kDefaultWindow{};
 
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "inlay: %s\n", message.c_str());
