@@ -59,8 +59,6 @@ struct LayoutCase {
 // The locales in the order of the language panel, which the stored choice counts by.
 const char* kLanguageTags[] = {"zh_Hans", "en", "zh_Hant", "ja", "ko", "fr", "de", "es",
                                "pt", "ru", "it", "nl", "pl", "tr", "vi", "id"};
-constexpr int kGerman = 6, kJapanese = 3;
-
 std::string CaseName(const LayoutCase& c) {
   return std::string(c.size.name) + "_" + kLanguageTags[c.language];
 }
@@ -220,6 +218,7 @@ std::vector<LayoutCase> Cases() {
 #ifdef INLAY_LAYOUT_SUBSET
       // Under the sanitizers: the longest texts and the widest script, at the largest and the
       // smallest screen.
+      constexpr int kGerman = 6, kJapanese = 3;
       const bool wanted = (language == kGerman || language == kJapanese) && (size.density > 1 || size.pixels.x == 1920);
       if (!wanted) continue;
 #endif
