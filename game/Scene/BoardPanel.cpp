@@ -4,6 +4,7 @@
 #include "Scene/BoardStateDump.h"
 #include "Scene/SlotTemplate.h"
 #include "Scene/UiParts.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/InvenGridScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
@@ -35,6 +36,7 @@ BoardPanel BuildBoardPanel(engine::GameObject& canvas, engine::GameObject& board
   grid.slotSize = BoardPanel::kSlotSize;
   grid.edgePadding = BoardPanel::kEdgePadding;
   auto& board = *panel.AddComponent<InvenGridManager>();
+  auto& moves = *panel.AddComponent<BlockMoves>();
 
   // A later sibling of the panel, so stored blocks are drawn above the slots the panel creates.
   engine::GameObject& dropParent = AddFilledChild(boardArea, "DropParent");
@@ -53,10 +55,14 @@ BoardPanel BuildBoardPanel(engine::GameObject& canvas, engine::GameObject& board
 
   board.dropParent = dropParent;
   board.itemEquipPool = pool;
+  board.moves = moves;
+  moves.board = board;
+  moves.blockPool = pool;
   RegisterBoardStateDump(board);
 
   parts.invenPanel = panel;
   parts.board = board;
+  parts.moves = moves;
   parts.dropParent = dropParent;
   parts.dragParent = dragParent;
   parts.blockPool = pool;

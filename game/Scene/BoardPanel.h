@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+class BlockMoves;
 class InvenGridManager;
 class ObjectPoolScript;
 
@@ -17,6 +18,7 @@ struct BoardPanel {
 
   engine::Ref<engine::GameObject> invenPanel;  // lower left corner at the board area's lower left
   engine::Ref<InvenGridManager> board;         // on invenPanel
+  engine::Ref<BlockMoves> moves;               // on invenPanel: the only way blocks move
   engine::Ref<engine::GameObject> dropParent;
   engine::Ref<engine::GameObject> dragParent;  // must stay the canvas's last child
   engine::Ref<ObjectPoolScript> blockPool;

@@ -7,6 +7,7 @@
 #include "Scene/ListStateDump.h"
 #include "Scene/UiParts.h"
 #include "Script/CreateItem/LoadSaveItems.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/BlockPalette.h"
@@ -188,4 +189,5 @@ void ConnectListToBoard(const ItemListPanel& list, const BoardPanel& board, Obje
   list.listManager->invenManager = board.board;
   list.listManager->itemEquipPool = board.blockPool;
   list.listManager->itemButtonPool = &buttonPool;
+  board.moves->list = list.listManager;
 }

@@ -13,6 +13,7 @@
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
 #include "Script/GamePlay.h"
+#include "Script/Holdings/HoldingsAudit.h"
 #include "Script/LanguageManager.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/UI/ScreenCover.h"
@@ -48,6 +49,10 @@ void RegisterGameTemplates() {
 }
 
 void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
+#ifndef NDEBUG
+  // The first object of the scene, so its check runs before anything else of a frame.
+  auto& audit = *scene.CreateRoot("HoldingsAudit")->AddComponent<HoldingsAudit>();
+#endif
   engine::GameObject& canvas = *scene.CreateRoot("Canvas");
   canvas.AddComponent<engine::Canvas>();
 
@@ -89,4 +94,7 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   menu.menu->_TextStarInfo = stars.balance;
 
   ConnectListToBoard(list, board, buttonPool);
+#ifndef NDEBUG
+  audit.moves = board.moves;
+#endif
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rules/Stars.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/Require.h"
@@ -43,6 +44,11 @@ constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken
                                      "msgBoxType", "savesFailing"};
 
 InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
+
+// Whatever the flow does next, a held block goes back where it came from first.
+void PutHeldBlockBack() {
+  if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->moves->PutHeldBlockBack();
+}
 
 }  // namespace
 
@@ -98,7 +104,10 @@ void GameManager::OpenFaceUI() { OpenScreen(_FaceUI, "UI/FaceUI"); }
 void GameManager::CloseFaceUI() { CloseScreen(_FaceUI); }
 void GameManager::OpenSettingUI() { OpenScreen(_SettingUI, "UI/SettingUI"); }
 void GameManager::CloseSettingUI() { CloseScreen(_SettingUI); }
-void GameManager::OpenNextLevelUI() { OpenScreen(_NextLevelUI, "UI/NextLevelUI"); }
+void GameManager::OpenNextLevelUI() {
+  PutHeldBlockBack();
+  OpenScreen(_NextLevelUI, "UI/NextLevelUI");
+}
 void GameManager::CloseNextLevelUI() { CloseScreen(_NextLevelUI); }
 void GameManager::OpenGetStarsUI() { OpenScreen(_GetStarsUI, "UI/GetStarsUI"); }
 void GameManager::CloseGetStarsUI() { CloseScreen(_GetStarsUI); }
@@ -149,12 +158,14 @@ void GameManager::PlayGame() {
 }
 
 void GameManager::ExitGameToMainUI() {
+  PutHeldBlockBack();
   _MainUI->gameObject().SetActive(true);
   _MainUI->SetShowLevel();
   CloseGameToolUI();
 }
 
 void GameManager::NextLevel() {
+  PutHeldBlockBack();
   _nLevelStar = rules::StarsAfter(_nLevelStar, _nTip);
   engine::Log::Info("_nTip = " + std::to_string(_nTip) + "_nLevelStar = " + std::to_string(_nLevelStar));
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
@@ -179,6 +190,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::ReplayLevel() {
+  PutHeldBlockBack();
   engine::Log::Info("重玩本关");
   CloseNextLevelUI();
   InvenGridManager& board = Board();
@@ -194,6 +206,7 @@ void GameManager::LeaveIfLevelRefused() {
 }
 
 bool GameManager::NextTip() {
+  PutHeldBlockBack();
   InvenGridManager& board = Board();
   // A star buys blocks: a tip that would place none (all tips given, a row missing or off the
   // board) costs nothing and is not counted.

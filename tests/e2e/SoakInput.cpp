@@ -69,7 +69,7 @@ SoakInput::Frame SoakInput::Next(const std::function<SoakTargets()>& readTargets
 
 void SoakInput::Plan(const SoakTargets& t) {
   // Weights of the gestures, in the order of the cases below.
-  static constexpr std::array kWeights = {30, 22, 6, 8, 5, 4, 3, 6, 4};
+  static constexpr std::array kWeights = {30, 22, 6, 8, 5, 4, 3, 6, 4, 1};
   std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
   const bool touch = Chance(phone_ ? 0.7 : 0.15);
   switch (pick(random_)) {
@@ -85,7 +85,8 @@ void SoakInput::Plan(const SoakTargets& t) {
     case 5: PlanKeyOrText(); break;
     case 6: PlanSecondaryClick(t); break;
     case 7: PlanIdle(); break;
-    default: PlanUnbalanced(t); break;
+    case 8: PlanUnbalanced(t); break;
+    default: PlanTipRun(t); break;
   }
   if (planned_.empty()) Then({});
 }
@@ -142,6 +143,16 @@ void SoakInput::PlanSecondaryClick(const SoakTargets& t) {
   Then({Move(p), Down(1, p)});
   ThenIdle(Between(0, 2));
   Then({Up(1, p)});
+}
+
+void SoakInput::PlanTipRun(const SoakTargets& t) {
+  if (t.tipButton.empty()) return;
+  const Vector2 p = t.tipButton.front().center();
+  for (int tip = 0; tip < 8; ++tip) {
+    Then({Move(p)});
+    Then({Down(0, p)});
+    Then({Up(0, p)});
+  }
 }
 
 void SoakInput::PlanIdle() { ThenIdle(Chance(0.9) ? Between(1, 40) : Between(60, 240)); }

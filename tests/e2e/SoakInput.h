@@ -31,6 +31,8 @@ class SoakInput {
   void PlanKeyOrText();
   void PlanSecondaryClick(const SoakTargets& targets);
   void PlanIdle();
+  // Every tip of a level in a row, the one sure way random input finishes a level.
+  void PlanTipRun(const SoakTargets& targets);
   // Input a careful player never gives: lone presses or releases, a second finger, several
   // presses in one frame, points off the screen.
   void PlanUnbalanced(const SoakTargets& targets);

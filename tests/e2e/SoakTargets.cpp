@@ -60,5 +60,8 @@ SoakTargets SoakTargets::Read(engine::Vector2 screen) {
   targets.listButtons = VisibleListButtons(*canvas);
   targets.boardQuarters = RectsOf<SlotSectorScript>(*canvas);
   targets.scrollViews = RectsOf<engine::ScrollRect>(*canvas);
+  if (const engine::GameObject* tip = engine::GameObject::Find("ButtonTip")) {
+    targets.tipButton.push_back(tip->transform().worldRect());
+  }
   return targets;
 }

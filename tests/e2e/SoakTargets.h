@@ -12,6 +12,7 @@ struct SoakTargets {
   std::vector<engine::Rect> listButtons;   // item buttons inside the list's visible area
   std::vector<engine::Rect> boardQuarters;
   std::vector<engine::Rect> scrollViews;
+  std::vector<engine::Rect> tipButton;  // the toolbar's tip button while it is shown
 
   // The targets on show now; parts of the scene that are missing give no targets.
   static SoakTargets Read(engine::Vector2 screen);

@@ -26,7 +26,7 @@ TEST(BlockArt, ATurnedBlockShowsItsPictureTurnedInTheListAndInHand) {
   EXPECT_EQ(book.iconImage->quarterTurns(), 1);
   EXPECT_EQ(book.iconImage->transform().size(), engine::Vector2(120, 80));
 
-  book.SpawnStoredItem();
+  book.PointerDown();
   const engine::GameObject& held = *ItemScript::selectedItem;
   EXPECT_EQ(held.GetComponent<engine::Image>()->quarterTurns(), 1);
   EXPECT_GT(held.transform().size().x, held.transform().size().y);

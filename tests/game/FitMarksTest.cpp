@@ -52,14 +52,25 @@ class FitMarksTest : public ::testing::Test {
   static InvenGridManager& board() { return *ItemButtonScript::invenManager; }
   static engine::Rect SlotRect(IntVector2 slot) { return board().slotGrid.at(slot.x, slot.y)->transform().worldRect(); }
 
+  // Drags the Waffle from its button over `slot` and keeps it pressed there.
   void HoldOver(IntVector2 slot) {
     for (const auto& button : board().listManager->currentButtonList) {
-      auto& script = *button->GetComponent<ItemButtonScript>();
-      if (script.item->GlobalID == kWaffle) script.SpawnStoredItem();
+      if (button->GetComponent<ItemButtonScript>()->item->GlobalID != kWaffle) continue;
+      // The part of the button the list's viewport shows.
+      const engine::Rect shown = button->transform().worldRect();
+      const engine::Rect viewport = button->parent()->parent()->transform().worldRect();
+      const float top = std::min(shown.yMax(), viewport.yMax()), bottom = std::max(shown.y, viewport.y);
+      const engine::Vector2 from{shown.center().x, (top + bottom) / 2}, to = SlotRect(slot).center();
+      live.runtime().MoveTo(from);
+      live.runtime().Step();
+      live.runtime().Press(from);
+      live.runtime().Step();
+      for (int i = 1; i <= 6; ++i) {
+        live.runtime().MoveTo(from + (to - from) * (i / 6.0f));
+        live.runtime().Step();
+      }
     }
     ASSERT_TRUE(ItemScript::selectedItem);
-    live.runtime().MoveTo(SlotRect(slot).center());
-    live.runtime().Step();
   }
 
   engine::sdl::PixelImage Shot() {

@@ -78,7 +78,7 @@ TEST(GameFlowStart, AnEmptyStoreStartsAtLevel1With99StarsAndARewardOf3) {
   EXPECT_EQ(dump["step"], 10);  // level 1 places ten blocks
   EXPECT_EQ(dump["screens"], nlohmann::json::array({"MainUI"}));
   EXPECT_TRUE(dump["msgBoxType"].is_null());
-  EXPECT_EQ(dump["list"]["items"].size(), 8u);
+  EXPECT_EQ(dump["list"]["items"], nlohmann::json::array({10}));  // the rest lie on the tutorial's board
 }
 
 TEST(GameFlowStart, ANegativeStoredBalanceIsReadAsZeroAndWrittenBack) {

@@ -65,23 +65,6 @@ TEST(Hand, HoldsACopyOfTheSizeAndFollowsThePointerUntilReset) {
   EXPECT_EQ(block.transform().position(), engine::Vector3(1000, 500, 0));
 }
 
-TEST(Hand, ASecondBlockTakenReplacesTheFirstWhichStaysWhereItWas) {
-  BoardFixture f;
-  engine::GameObject& first = f.blockPool().GetObject();
-  RequireComponent<ItemScript>(first).SetItemObject(Record(3, {1, 2}));
-  ItemScript::SetSelectedItem(first);
-  f.MoveTo({1000, 500});
-
-  engine::GameObject& second = f.blockPool().GetObject();
-  RequireComponent<ItemScript>(second).SetItemObject(Record(4, {1, 3}));
-  ItemScript::SetSelectedItem(second);
-  f.MoveTo({1050, 600});
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &second);
-  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2(1, 3));
-  EXPECT_EQ(first.transform().position(), engine::Vector3(1000, 500, 0));
-  EXPECT_EQ(second.transform().position(), engine::Vector3(1050, 600, 0));
-}
-
 TEST(Hand, OnLevelOneTheTutorialBlockGetsADrawingLayerOfItsOwn) {
   for (const int32_t level : {1, 2}) {
     SCOPED_TRACE("level " + std::to_string(level));

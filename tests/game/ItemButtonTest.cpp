@@ -1,5 +1,4 @@
-// Item buttons under injected pointer input: a tap turns the block, a drag takes it in hand, and
-// PointerDown settles whatever the hand already holds.
+// Item buttons under injected pointer input: a tap turns the block and a drag takes it in hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,38 +113,19 @@ TEST_F(ItemButtonTest, PointerDownWithAnEmptyHandTakesThisButtonsBlock) {
   EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
 }
 
-TEST_F(ItemButtonTest, PointerDownWithAnotherButtonsBlockSwapsTheSelection) {
+// One block in hand at a time: a held block has to be put somewhere before another is taken.
+TEST_F(ItemButtonTest, PointerDownWithABlockInHandTakesNothing) {
   ItemButtonScript& other = scene.Button(0);
   other.PointerDown();
-
-  book.PointerDown();
-  EXPECT_FLOAT_EQ(AlphaOf(other.gameObject()), 1.0f);
-  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
-  EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
-  EXPECT_EQ(ItemScript::selectedItem->GetComponent<ItemScript>()->item, book.item);
-}
-
-TEST_F(ItemButtonTest, PointerDownWithThisButtonsBlockChangesNothing) {
-  book.PointerDown();
   engine::GameObject* held = &*ItemScript::selectedItem;
-  book.PointerDown();
-  EXPECT_EQ(&*ItemScript::selectedItem, held);
-  EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
-  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
-}
 
-TEST_F(ItemButtonTest, PointerDownWithABlockFromTheBoardPutsItBackAndTakesNothing) {
-  // A block lifted from the board: in hand, with no button selected and its record not listed.
-  const ItemRef lifted = GameListScene::Record(11);
-  engine::GameObject& block = scene.board().itemEquipPool->GetObject();
-  block.GetComponent<ItemScript>()->SetItemObject(lifted);
-  ItemScript::SetSelectedItem(block);
-
-  scene.Button(0).PointerDown();
-  EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_FALSE(scene.board().selectedButton);
-  EXPECT_EQ(scene.CurrentIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_EQ(scene.ShownIds(), scene.CurrentIds());
+  for (ItemButtonScript* button : {&book, &other}) {
+    button->PointerDown();
+    EXPECT_EQ(&*ItemScript::selectedItem, held);
+    EXPECT_EQ(scene.board().selectedButton.Get(), &other.gameObject());
+  }
+  EXPECT_FLOAT_EQ(AlphaOf(other.gameObject()), 0.5f);
+  EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 1.0f);
 }
 
 TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth) {

@@ -1,5 +1,5 @@
-// The item list: rebuilds from the start list, level 1's one piece, removal by identity,
-// taking a block back, and the editor's secondary button.
+// The item list: rebuilds from the start list less what the level lays at its start, level 1's
+// one piece, and removal by identity.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +7,6 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemObject/ItemScript.h"
-#include "Script/Misc/ObjectPoolScript.h"
-#include "engine/Ui/CanvasGroup.h"
 #include "support/game/GameListScene.h"
 
 using testsupport::GameListScene;
@@ -26,18 +23,19 @@ std::string StartItems(int count) {
 
 struct TutorialCase {
   int records;
-  size_t buttons;
+  size_t listed, buttons;
 };
 
 class TutorialListTest : public ::testing::TestWithParam<TutorialCase> {};
 
-// Level 1 offers the tutorial's piece, kind 10, alone.
-TEST_P(TutorialListTest, Level1ShowsOnlyTheTutorialPiece) {
+// Level 1 lays kinds 3 to 9 at its start: they are on the board, not in the list as well; of the
+// rest it shows the tutorial's piece, kind 10, alone.
+TEST_P(TutorialListTest, Level1ListsWhatItsStartLeavesFreeAndShowsOnlyTheTutorialPiece) {
   GameListSceneOptions options;
   options.storedInts = {{"CurrentLevel", 1}};
   options.startItems = StartItems(GetParam().records);
   GameListScene scene(options);
-  EXPECT_EQ(scene.list().currentItemList->size(), static_cast<size_t>(GetParam().records));
+  EXPECT_EQ(scene.list().currentItemList->size(), GetParam().listed);
   ASSERT_EQ(scene.Buttons().size(), GetParam().buttons);
   if (GetParam().buttons > 0) {
     EXPECT_EQ(scene.ShownIds().front(), 10);
@@ -45,7 +43,7 @@ TEST_P(TutorialListTest, Level1ShowsOnlyTheTutorialPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, TutorialListTest,
-                         ::testing::Values(TutorialCase{7, 0}, TutorialCase{8, 1}, TutorialCase{10, 1}));
+                         ::testing::Values(TutorialCase{7, 0, 0}, TutorialCase{8, 1, 1}, TutorialCase{10, 3, 1}));
 
 class ItemListTest : public ::testing::Test {
  protected:
@@ -88,63 +86,6 @@ TEST_F(ItemListTest, ARebuildBringsBackEveryRecordUnrotated) {
   EXPECT_EQ(scene.CurrentIds(), scene.ShownIds());
   EXPECT_EQ(scene.Button(4).item->Size, IntVector2(2, 3));
   EXPECT_TRUE(scene.log.Contains("AddToList ！！！"));
-}
-
-TEST_F(ItemListTest, ABlockTakenBackFromTheBoardIsListedAtItsIdPlaceAndTheHandIsEmpty) {
-  list.RevomeItemFromList(list.currentItemList->at(2));  // kind 5, as if it had been placed
-  list.PopulateList(list.currentItemList);
-  const ItemRef chest = GameListScene::Record(5);
-  engine::GameObject& block = list.itemEquipPool->GetObject();
-  block.GetComponent<ItemScript>()->SetItemObject(chest);
-  ItemScript::SetSelectedItem(block);
-
-  list.AddSelectedItemToList();
-  EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(list.currentItemList->at(2), chest);
-  EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_FALSE(block.activeSelf());
-}
-
-TEST_F(ItemListTest, ABlockFromAButtonIsNotAddedAgain) {
-  scene.Button(0).PointerDown();
-  list.AddSelectedItemToList();
-  EXPECT_EQ(list.currentItemList->size(), 8u);
-  EXPECT_TRUE(ItemScript::selectedItem);
-}
-
-// --- the editor's secondary button
-
-TEST_F(ItemListTest, OutsideTheEditorTheSecondaryButtonChangesNothing) {
-  scene.Button(0).PointerDown();
-  scene.rt.Click(scene.TapPoint(2), 1);
-  EXPECT_TRUE(ItemScript::selectedItem);
-  EXPECT_EQ(scene.board().selectedButton.Get(), scene.Buttons().at(0));
-}
-
-TEST_F(ItemListTest, InTheEditorTheSecondaryButtonGivesUpABlockTakenFromAButton) {
-  scene.board()._bIsEditorMode = true;
-  engine::GameObject* button = scene.Buttons().at(0);
-  button->GetComponent<ItemButtonScript>()->PointerDown();
-  engine::GameObject* block = &*ItemScript::selectedItem;
-
-  scene.rt.Click({960, 1000}, 1);
-  EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_FALSE(scene.board().selectedButton);
-  EXPECT_FLOAT_EQ(button->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
-  EXPECT_FALSE(block->activeSelf()) << "the block is back in the pool";
-  EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10}));
-}
-
-TEST_F(ItemListTest, InTheEditorTheSecondaryButtonPutsABlockFromTheBoardBackIntoTheList) {
-  scene.board()._bIsEditorMode = true;
-  const ItemRef gem = GameListScene::Record(11);
-  engine::GameObject& block = list.itemEquipPool->GetObject();
-  block.GetComponent<ItemScript>()->SetItemObject(gem);
-  ItemScript::SetSelectedItem(block);
-
-  scene.rt.Click({960, 1000}, 1);
-  EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 }  // namespace

@@ -54,17 +54,6 @@ void SwitchEditorOn(GameDesignerScene& s) {
   ASSERT_TRUE(s.grid()._bIsEditorMode);
 }
 
-// Takes the block of the list button showing `globalID` in hand, as a drag from it does.
-engine::GameObject& HoldFromList(GameDesignerScene& s, int32_t globalID) {
-  for (const auto& button : s.listManager().currentButtonList) {
-    auto& script = RequireComponent<ItemButtonScript>(*button);
-    if (script.item->GlobalID != globalID) continue;
-    script.PointerDown();
-    return ItemScript::selectedItem.Require();
-  }
-  throw std::out_of_range("no list button of kind " + std::to_string(globalID));
-}
-
 // Makes a block of `kind` with the creation tool and lays it with its lower left slot at `anchor`.
 void Lay(GameDesignerScene& s, int32_t kind, IntVector2 anchor) {
   s.Widget<engine::Dropdown>("DropdownItemName").SetValue(kind);
@@ -144,12 +133,13 @@ TEST(EditorClicks, AClickOverOneStoredBlockSwapsItWithTheHeldOne) {
   s.ClickSlot(kBrickSlot, 4);
   s.ClickSlot({3, 5}, 4);  // the Brick now covers (3, 4) to (3, 6)
   const engine::GameObject* brick = StoredAt(s, {3, 4});
-  const engine::GameObject& domino = HoldFromList(s, kDomino);
-  const ItemRef dominoRecord = ItemScript::RecordOf(domino);
 
-  s.ClickSlot({3, 5}, 4);  // the 1 × 2 Domino over (3, 4) and (3, 5): only the Brick is under it
-  EXPECT_EQ(StoredAt(s, {3, 4}), &domino);
-  EXPECT_EQ(StoredAt(s, {3, 5}), &domino);
+  s.DragFromList(kDomino, {3, 5}, 4);  // the 1 × 2 Domino over (3, 4) and (3, 5): only the Brick is under it
+  const engine::GameObject* domino = StoredAt(s, {3, 4});
+  ASSERT_TRUE(domino);
+  const ItemRef dominoRecord = ItemScript::RecordOf(*domino);
+  EXPECT_EQ(dominoRecord->GlobalID, kDomino);
+  EXPECT_EQ(StoredAt(s, {3, 5}), domino);
   EXPECT_FALSE(s.Slot({3, 6}).isOccupied);
   EXPECT_EQ(ItemScript::selectedItem.Get(), brick);
   // The Domino's button and record left the list.
@@ -162,17 +152,23 @@ TEST(EditorClicks, AClickOverOneStoredBlockSwapsItWithTheHeldOne) {
   EXPECT_TRUE(SlotIs(s, {3, 6}, SlotColorHighlights::Green));
 }
 
-TEST(EditorClicks, AClickOnARedAreaDoesNothing) {
+// A drop on a refused area keeps the block in hand for another try, its button still waiting.
+TEST(EditorClicks, ADropOnARedAreaKeepsTheBlockInHandUntilTheNextClick) {
   GameDesignerScene s;
   SwitchEditorOn(s);
-  const engine::GameObject& waffle = HoldFromList(s, kWaffle);
-  const engine::GameObject* button = s.grid().selectedButton.Get();
-  s.ClickSlot({1, 5}, 4);  // 3 × 3 from (0, 4): over the Boulder and the Brick
+  s.DragFromList(kWaffle, {1, 5}, 4);  // 3 × 3 from (0, 4): over the Boulder and the Brick
   ASSERT_EQ(s.grid().checkState, 2);
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &waffle);
-  EXPECT_EQ(s.grid().selectedButton.Get(), button);
+  ASSERT_TRUE(ItemScript::selectedItem);
+  EXPECT_EQ(ItemScript::RecordOf(*ItemScript::selectedItem)->GlobalID, kWaffle);
+  ASSERT_TRUE(s.grid().selectedButton);
+  EXPECT_EQ(RequireComponent<ItemButtonScript>(*s.grid().selectedButton).item->GlobalID, kWaffle);
   EXPECT_FALSE(s.Slot({1, 5}).isOccupied);
   EXPECT_EQ(s.StoredBlockCount(), 3);
+
+  s.ClickSlot({3, 3}, 4);  // 3 × 3 from (2, 2): free
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_EQ(ItemScript::RecordOf(*StoredAt(s, {2, 2}))->GlobalID, kWaffle);
+  EXPECT_FALSE(s.grid().selectedButton);
 }
 
 TEST(EditorClicks, ClicksOnTheDesignersButtonsLeaveTheBoardAlone) {
@@ -270,10 +266,11 @@ TEST(SaveLevel, ASavedLevelIsPlayedAtOnceOnItsNumberAndThePoolsStillMakeNewObjec
   EXPECT_EQ(ItemScript::RecordOf(*StoredAt(s, {4, 4}))->GlobalID, kCoin);
   EXPECT_EQ(ItemScript::RecordOf(*StoredAt(s, {7, 1}))->GlobalID, kDomino);
   EXPECT_FALSE(s.Slot(kBrickSlot).isOccupied);
-  // Copies beyond what the pools hold are made from the templates as before.
+  // Copies beyond what the pools hold are made from the templates as before. The list holds the
+  // start list less the Waffle and the Domino the saved level lays at its start.
   s.Click("ButtonPresets");
   s.Click("ButtonPresets");
-  EXPECT_EQ(s.listManager().currentButtonList.size(), static_cast<size_t>(8 + 22));
+  EXPECT_EQ(s.listManager().currentButtonList.size(), static_cast<size_t>(6 + 22));
   EXPECT_FALSE(s.log.ContainsAt(engine::LogLevel::Error, ""));
 }
 

@@ -1,5 +1,5 @@
-// Placement under the pointer: the area test, the slot test and its colours, and what a release
-// does with the held block.
+// Placement under the pointer: the area test, the slot test and its colours, where the held
+// block is drawn, and how a drag or a tap lift ends.
 #include <gtest/gtest.h>
 
 #include "Script/GameManager.h"
@@ -11,7 +11,6 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
-#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "support/game/BoardFixture.h"
@@ -26,7 +25,6 @@ constexpr int32_t kChest = 5;   // 2 × 2
 constexpr int32_t kDomino = 3;  // 1 × 2
 constexpr int32_t kRuler = 6;   // 1 × 4
 constexpr int32_t kWaffle = 8;  // 3 × 3
-constexpr int32_t kObstacleA = 0;
 
 bool InPool(const BoardFixture& f, const engine::GameObject& block) {
   return !block.activeSelf() && block.parent() == &f.blockPool().gameObject();
@@ -89,7 +87,6 @@ TEST(SlotTest, AFreeAreaTurnsGreenAndTheReleaseStoresTheBlockThere) {
 
   f.Release(f.SectorPoint({5, 5}, 2));
   EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_FALSE(f.board().highlightedSlot);
   EXPECT_EQ(block.parent(), &f.dropParent());
   EXPECT_EQ(RequireComponent<engine::CanvasGroup>(block).alpha(), 1);
   EXPECT_EQ(Occupied(f), Union(Union(Rectangle(2, 2, 2, 2), Rectangle(5, 2, 2, 1)), Union(Rectangle(7, 7, 1, 1), Rectangle(5, 5, 2, 2))));
@@ -176,104 +173,219 @@ INSTANTIATE_TEST_SUITE_P(
                     QuarterCase{"ThreeByThree", kWaffle, false, {3, 3}, {{4, 4}, {4, 4}, {4, 4}, {4, 4}}}),
     [](const testing::TestParamInfo<QuarterCase>& info) { return std::string(info.param.name); });
 
-// Give-backs: released outside the board before any slot was entered, or across its edge.
-struct GiveBackCase {
+// Where a drag ends. A block from the list goes back to the list wherever it does not fit (over
+// the list, beside the board, over a refused area, off the window), and so does one let go off
+// the board after it was lifted from it; over the board where it does not fit, a lifted block
+// goes back where it lay. Escape, the secondary button and a lost focus put it back at once, and
+// the release that follows stores nothing.
+enum class Ending { FreeArea, OverOneBlock, OverTheEdge, OverTheList, BoardPadding, BesideTheBoard, OffTheWindow,
+                    Escape, SecondaryButton, FocusLost };
+enum class Outcome { Stored, InTheList, BackInPlace };
+
+struct EndingCase {
   const char* name;
-  bool fromBoard;  // the block was lifted off the board rather than taken from a button
-  bool acrossTheEdge;
+  bool fromBoard;
+  Ending ending;
+  Outcome outcome;
 };
 
-class GiveBack : public testing::TestWithParam<GiveBackCase> {};
+class Endings : public testing::TestWithParam<EndingCase> {};
 
-TEST_P(GiveBack, TheBlockGoesBackOnceAndItsButtonOrRecordReturnsToTheList) {
-  const GiveBackCase& c = GetParam();
-  BoardFixture f(ObstacleBoard());
-  engine::GameObject* button = c.fromBoard ? nullptr : f.ListButton(kChest);
-  engine::GameObject& block = c.fromBoard ? f.HoldFromBoard({2, 2}) : f.HoldFromList(kChest);
-  const size_t buttonsBefore = f.list().currentButtonList.size();
+constexpr IntVector2 kChestPlace{5, 5};  // where the lifted Chest lay: slot (5, 5), quarter 2
+constexpr IntVector2 kFreePlace{1, 6};   // quarter 2 of slot (1, 6): a Chest fits at (1, 6)
 
-  const engine::Vector2 releasePoint = c.acrossTheEdge ? f.SectorPoint({0, 0}, 3) : f.OutsidePoint();
-  f.MoveTo(releasePoint);
-  if (c.acrossTheEdge) {
-    EXPECT_TRUE(f.SlotHasColor({0, 0}, SlotColorHighlights::Red));
+engine::Vector2 EndPoint(const BoardFixture& f, Ending ending) {
+  switch (ending) {
+    case Ending::OverOneBlock: return f.SectorPoint({2, 4}, 3);  // (1, 3)..(2, 4): a corner of A
+    case Ending::OverTheEdge: return f.SectorPoint({0, 0}, 3);
+    case Ending::OverTheList: return f.list().currentButtonList.back()->transform().worldRect().center();
+    case Ending::BoardPadding: return f.BoardEdgePoint();
+    case Ending::BesideTheBoard: return f.OutsidePoint();
+    case Ending::OffTheWindow: return {-40, 500};
+    default: return f.SectorPoint(kFreePlace, 2);
   }
-  f.Release(releasePoint);
+}
 
-  EXPECT_TRUE(InPool(f, block));
-  EXPECT_EQ(f.blockPool().inactiveInstances.size(), 1u);
+TEST_P(Endings, EndTheDragAsThePlayerExpects) {
+  const EndingCase& c = GetParam();
+  BoardFixture f(ObstacleBoard());
+  if (c.fromBoard) f.DragFromList(kChest, kChestPlace, 2);
+  const std::vector<int32_t> stored = f.StoredIDs();
+  const ItemList listed = *f.list().currentItemList;
+  engine::GameObject* button = f.ListButton(kChest);
+  engine::GameObject& block = c.fromBoard ? f.HoldFromBoard(kChestPlace) : f.HoldFromList(kChest);
+
+  const engine::Vector2 end = EndPoint(f, c.ending);
+  f.MoveTo(f.SectorPoint({4, 1}, 1));  // over the board on the way
+  f.MoveTo(end);
+  if (c.ending == Ending::Escape) f.runtime().Key("Escape");
+  if (c.ending == Ending::SecondaryButton) f.runtime().Press(end, 1);
+  if (c.ending == Ending::FocusLost) f.runtime().LoseFocus();
+  f.Release(end);
+
   EXPECT_FALSE(ItemScript::selectedItem);
   EXPECT_FALSE(f.board().selectedButton);
-  EXPECT_TRUE(f.SlotHasColor({0, 0}, SlotColorHighlights::Gray));
-  if (c.fromBoard) {
-    // Lifted off the board, the block is not lost: its record is back in the list.
-    ASSERT_NE(f.ListButton(kObstacleA), nullptr);
-    EXPECT_EQ(f.list().currentButtonList.size(), buttonsBefore + 1);
-    EXPECT_TRUE(Occupied(f).count({2, 2}) == 0);
-  } else {
-    EXPECT_EQ(f.ButtonAlpha(*button), 1);
-    EXPECT_EQ(f.list().currentButtonList.size(), buttonsBefore);
+  EXPECT_TRUE(SlotsOfColor(f, SlotColorHighlights::Green).empty());
+  switch (c.outcome) {
+    case Outcome::Stored:
+      EXPECT_EQ(block.parent(), &f.dropParent());
+      EXPECT_EQ(f.Slot(kFreePlace).storedItemObject.Get(), &block);
+      EXPECT_EQ(f.ListButton(kChest), nullptr);
+      break;
+    case Outcome::BackInPlace:
+      EXPECT_EQ(f.StoredIDs().size(), stored.size());
+      EXPECT_EQ(f.Slot(kChestPlace).storedItemObject.Get(), &block);
+      EXPECT_EQ(f.Slot(kChestPlace).storedItemStartPos, kChestPlace);
+      EXPECT_EQ(*f.list().currentItemList, listed);
+      break;
+    case Outcome::InTheList:
+      EXPECT_TRUE(InPool(f, block));
+      EXPECT_EQ(f.StoredBlockCount(), 3);
+      ASSERT_NE(f.ListButton(kChest), nullptr);
+      EXPECT_EQ(f.ButtonAlpha(*f.ListButton(kChest)), 1);
+      // At its sorted place, under the filters in force: here every kind in ID order.
+      EXPECT_EQ(f.list().currentButtonList.size(), 8u);
+      if (!c.fromBoard) {
+        EXPECT_EQ(*f.list().currentItemList, listed);
+        EXPECT_EQ(f.ListButton(kChest), button);
+      }
+      break;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GiveBack,
-                         testing::Values(GiveBackCase{"ButtonBlockOutside", false, false},
-                                         GiveBackCase{"ButtonBlockAcrossTheEdge", false, true},
-                                         GiveBackCase{"BoardBlockOutside", true, false},
-                                         GiveBackCase{"BoardBlockAcrossTheEdge", true, true}),
-                         [](const testing::TestParamInfo<GiveBackCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Endings,
+    testing::Values(EndingCase{"ListToFreeArea", false, Ending::FreeArea, Outcome::Stored},
+                    EndingCase{"ListOverOneBlock", false, Ending::OverOneBlock, Outcome::InTheList},
+                    EndingCase{"ListOverTheEdge", false, Ending::OverTheEdge, Outcome::InTheList},
+                    EndingCase{"ListOverTheList", false, Ending::OverTheList, Outcome::InTheList},
+                    EndingCase{"ListOverTheBoardsPadding", false, Ending::BoardPadding, Outcome::InTheList},
+                    EndingCase{"ListBesideTheBoard", false, Ending::BesideTheBoard, Outcome::InTheList},
+                    EndingCase{"ListOffTheWindow", false, Ending::OffTheWindow, Outcome::InTheList},
+                    EndingCase{"ListEscape", false, Ending::Escape, Outcome::InTheList},
+                    EndingCase{"ListSecondaryButton", false, Ending::SecondaryButton, Outcome::InTheList},
+                    EndingCase{"ListFocusLost", false, Ending::FocusLost, Outcome::InTheList},
+                    EndingCase{"BoardToFreeArea", true, Ending::FreeArea, Outcome::Stored},
+                    EndingCase{"BoardOverOneBlock", true, Ending::OverOneBlock, Outcome::BackInPlace},
+                    EndingCase{"BoardOverTheEdge", true, Ending::OverTheEdge, Outcome::BackInPlace},
+                    EndingCase{"BoardOverTheList", true, Ending::OverTheList, Outcome::InTheList},
+                    EndingCase{"BoardOverTheBoardsPadding", true, Ending::BoardPadding, Outcome::InTheList},
+                    EndingCase{"BoardBesideTheBoard", true, Ending::BesideTheBoard, Outcome::InTheList},
+                    EndingCase{"BoardOffTheWindow", true, Ending::OffTheWindow, Outcome::InTheList},
+                    EndingCase{"BoardEscape", true, Ending::Escape, Outcome::BackInPlace},
+                    EndingCase{"BoardSecondaryButton", true, Ending::SecondaryButton, Outcome::BackInPlace},
+                    EndingCase{"BoardFocusLost", true, Ending::FocusLost, Outcome::BackInPlace}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
-TEST(Release, ARefusedBlockFromTheBoardStaysInHand) {
+// A tap lifts a placed block into the hand without putting it down again on its own release;
+// the next press and release is its drop.
+TEST(TapLift, TheNextPressAndReleaseIsTheDrop) {
   BoardFixture f(ObstacleBoard());
-  engine::GameObject& lifted = f.HoldFromBoard({2, 2});
-  f.MoveTo(f.SectorPoint({5, 2}, 3));  // 2 × 2 from (4, 1) overlaps B
-  ASSERT_EQ(f.board().checkState, 1);
-  f.Release(f.SectorPoint({5, 2}, 3));
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &lifted);
-  EXPECT_EQ(Occupied(f).count({2, 2}), 0u);
-  EXPECT_FALSE(f.log().Contains("状态 = 1"));
+  f.DragFromList(kChest, kChestPlace, 2);
+  engine::GameObject& chest = *f.Slot(kChestPlace).storedItemObject;
+
+  f.Tap(f.SectorPoint(kChestPlace, 4));
+  ASSERT_EQ(ItemScript::selectedItem.Get(), &chest);
+  EXPECT_FALSE(f.Slot(kChestPlace).isOccupied);
+  f.MoveTo(f.SectorPoint(kFreePlace, 2));
+  f.runtime().Step(3);
+  EXPECT_EQ(ItemScript::selectedItem.Get(), &chest) << "held until the next press and release";
+
+  f.Tap(f.SectorPoint(kFreePlace, 2));
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_EQ(f.Slot(kFreePlace).storedItemObject.Get(), &chest);
+
+  // Over a placed block the drop gives it back to its slots; off the board, to the list.
+  f.Tap(f.SectorPoint(kFreePlace, 4));
+  f.Tap(f.SectorPoint({2, 2}, 4));
+  EXPECT_EQ(f.Slot(kFreePlace).storedItemObject.Get(), &chest);
+  f.Tap(f.SectorPoint(kFreePlace, 4));
+  const engine::Vector2 overTheList = f.list().currentButtonList.front()->transform().worldRect().center();
+  const IntVector2 firstListedSize = RequireComponent<ItemButtonScript>(*f.list().currentButtonList.front()).item->Size;
+  f.Tap(overTheList);
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_TRUE(InPool(f, chest));
+  EXPECT_NE(f.ListButton(kChest), nullptr);
+  EXPECT_EQ(RequireComponent<ItemButtonScript>(*f.list().currentButtonList.front()).item->Size, firstListedSize)
+      << "the press that dropped the block did not turn the button under it";
 }
 
-TEST(Release, TheLastTestedAreaStaysHighlightedAfterThePointerLeavesTheBoard) {
+// What a level lays at its start stays put in play (level 1's tutorial board included); a
+// designer in the editor moves anything, and a block laid by a tip is the player's to move.
+TEST(TapLift, StartBlocksStayInPlayAndMoveInTheEditor) {
   BoardFixture f(ObstacleBoard());
-  engine::GameObject& block = f.HoldFromList(kChest);
-  f.MoveTo(f.SectorPoint({5, 5}, 2));
-  f.MoveTo(f.OutsidePoint());
-  EXPECT_TRUE(SlotsOfColor(f, SlotColorHighlights::Green).empty());
-  f.Release(f.OutsidePoint());
-  EXPECT_EQ(block.parent(), &f.dropParent());
-  EXPECT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &block);
+  engine::GameObject& obstacle = *f.Slot({2, 2}).storedItemObject;
+  f.Tap(f.SectorPoint({2, 2}, 4));
+  f.runtime().Drag(f.SectorPoint({3, 3}, 1), f.SectorPoint({5, 5}, 1));
+  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_EQ(f.Slot({2, 2}).storedItemObject.Get(), &obstacle);
+
+  f.board()._bIsEditorMode = true;
+  f.Tap(f.SectorPoint({2, 2}, 4));
+  EXPECT_EQ(ItemScript::selectedItem.Get(), &obstacle);
 }
 
-// The last test belongs to the block it was made for: a block taken later and let go off the
-// board, after the pointer crossed the board empty-handed, goes back instead of onto that area.
-TEST(Release, OutsideTheBoardANewBlockIsNotStoredOnTheAreaTestedForTheLastOne) {
+TEST(TapLift, ABlockLaidByATipIsThePlayersToMove) {
+  BoardFixture f(testsupport::AtLevel(5));
+  f.board().NextTip();  // lays row 3, the Shelf, at (2, 2)
+  f.runtime().Step();
+  engine::GameObject& shelf = *f.Slot({2, 2}).storedItemObject;
+  ASSERT_EQ(ItemScript::RecordOf(shelf)->GlobalID, 10);
+  f.Tap(f.SectorPoint({2, 2}, 4));
+  EXPECT_EQ(ItemScript::selectedItem.Get(), &shelf);
+  EXPECT_EQ(f.game()._nLevelStar, 99) << "nothing is refunded";
+}
+
+// The held block lies exactly over the slots it would be stored on, however the pointer sits in
+// the quarter; off the board it is centred on the pointer.
+TEST(HeldBlock, IsDrawnOverTheHighlightedSlots) {
   BoardFixture f(ObstacleBoard());
-  engine::GameObject& first = f.HoldFromList(kChest);
-  f.DropAt({5, 5}, 2);
-  ASSERT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &first);
-  const SlotSet stored = Occupied(f);
-  f.MoveTo(f.SectorPoint({4, 4}, 1));  // empty-handed over the board
+  engine::GameObject& block = f.HoldFromList(kWaffle);
+  for (const engine::Vector2 nudge : {engine::Vector2(0, 0), engine::Vector2(-20, 18), engine::Vector2(22, -21)}) {
+    f.MoveTo(f.SectorPoint({5, 5}, 2) + nudge);
+    const engine::Rect drawn = block.transform().worldRect();
+    const engine::Rect lowerLeft = f.board().slotGrid.at(4, 4)->transform().worldRect();
+    const engine::Rect upperRight = f.board().slotGrid.at(6, 6)->transform().worldRect();
+    EXPECT_EQ(SlotsOfColor(f, SlotColorHighlights::Green), Rectangle(4, 4, 3, 3));
+    EXPECT_FLOAT_EQ(drawn.x, lowerLeft.x);
+    EXPECT_FLOAT_EQ(drawn.y, lowerLeft.y);
+    EXPECT_NEAR(drawn.xMax(), upperRight.xMax(), 5);
+    EXPECT_NEAR(drawn.yMax(), upperRight.yMax(), 5);
+  }
   f.MoveTo(f.OutsidePoint());
+  EXPECT_EQ(block.transform().worldRect().center(), f.OutsidePoint());
+}
 
-  engine::GameObject& button = *f.ListButton(kRuler);
-  engine::GameObject& second = f.HoldFromList(kRuler);
-  f.Release(f.OutsidePoint());
+// A finger drags as the mouse does; a second finger cancels the drag.
+TEST(TouchDrag, DropsOnTheBoardAndASecondFingerCancels) {
+  BoardFixture f(ObstacleBoard());
+  engine::HeadlessRuntime& rt = f.runtime();
+  const engine::Vector2 from = f.ListButton(kChest)->transform().worldRect().center();
+  const engine::Vector2 to = f.SectorPoint(kFreePlace, 2);
+  rt.Touch(engine::TouchPhase::Began, from);
+  rt.Step();
+  for (int i = 1; i <= 6; ++i) {
+    rt.Touch(engine::TouchPhase::Moved, from + (to - from) * (i / 6.0f));
+    rt.Step();
+  }
+  rt.Touch(engine::TouchPhase::Ended, to);
+  rt.Step();
+  ASSERT_NE(f.Slot(kFreePlace).storedItemObject.Get(), nullptr);
 
-  EXPECT_TRUE(InPool(f, second));
-  EXPECT_EQ(f.ButtonAlpha(button), 1);
+  const engine::Vector2 ruler = f.ListButton(kRuler)->transform().worldRect().center();
+  rt.Touch(engine::TouchPhase::Began, ruler);
+  rt.Step();
+  rt.Touch(engine::TouchPhase::Moved, f.SectorPoint({4, 1}, 1));
+  rt.Step();
+  ASSERT_TRUE(ItemScript::selectedItem);
+  rt.Touch(engine::TouchPhase::Began, {400, 400}, 1);
+  rt.Step();
+  EXPECT_FALSE(ItemScript::selectedItem);
+  rt.Touch(engine::TouchPhase::Ended, {400, 400}, 1);
+  rt.Touch(engine::TouchPhase::Ended, f.SectorPoint({4, 1}, 1));
+  rt.Step();
   EXPECT_EQ(f.StoredBlockCount(), 4);
-  EXPECT_EQ(Occupied(f), stored);
-  EXPECT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &first);
-}
-
-TEST(Release, OverTheBoardsPaddingAfterHoveringASlotStoresToo) {
-  BoardFixture f(ObstacleBoard());
-  engine::GameObject& block = f.HoldFromList(kRuler);  // 1 × 4
-  f.MoveTo(f.SectorPoint({0, 4}, 3));
-  f.MoveTo(f.BoardEdgePoint());
-  f.Release(f.BoardEdgePoint());
-  EXPECT_EQ(f.Slot({0, 3}).storedItemObject.Get(), &block);
-  EXPECT_EQ(f.Slot({0, 3}).storedItemStartPos, IntVector2(0, 2));
+  EXPECT_EQ(f.ButtonAlpha(*f.ListButton(kRuler)), 1);
 }
 
 TEST(Release, WithNothingHeldChangesNothing) {
@@ -283,24 +395,6 @@ TEST(Release, WithNothingHeldChangesNothing) {
   EXPECT_EQ(Occupied(f), before);
   EXPECT_EQ(f.StoredBlockCount(), 3);
   EXPECT_FALSE(f.log().ContainsAt(engine::LogLevel::Info, "状态 = "));
-}
-
-TEST(Release, OnAPhoneTheEndOfTheFirstTouchDropsAndMouseButtonsDoNot) {
-  BoardFixture f(ObstacleBoard());
-  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-  engine::GameObject& block = f.HoldFromList(kChest);
-  const engine::Vector2 p = f.SectorPoint({5, 5}, 2);
-  f.runtime().Touch(engine::TouchPhase::Began, p);
-  f.runtime().Step();
-  f.runtime().Touch(engine::TouchPhase::Moved, p);
-  f.runtime().Step();
-  f.Release(p);  // a mouse button going up is not looked at on a phone
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &block);
-
-  f.runtime().Touch(engine::TouchPhase::Ended, p);
-  f.runtime().Step();
-  EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_EQ(f.Slot({5, 5}).storedItemObject.Get(), &block);
 }
 
 TEST(PickUp, GetItemFreesTheSlotsButLeavesTheirColours) {
@@ -318,29 +412,6 @@ TEST(PickUp, GetItemFreesTheSlotsButLeavesTheirColours) {
   EXPECT_EQ(RequireComponent<engine::CanvasGroup>(*block).alpha(), 0.5f);
   EXPECT_EQ(block->transform().position(), engine::Vector3(1000, 480, 0));
   EXPECT_FALSE(f.board().GetItem(nullptr));
-}
-
-TEST(PickUp, AClickedStoredBlockLeavesItsSlotsAndIsStoredWhereItIsDroppedNext) {
-  BoardFixture f(ObstacleBoard());
-  // Block objects take no pointer events in the game; this one is let through to reach its click.
-  engine::GameObject& block = *f.Slot({2, 2}).storedItemObject;
-  RequireComponent<engine::CanvasGroup>(block).blocksRaycasts = true;
-
-  f.runtime().Click(f.SectorPoint({2, 2}, 4));
-  ASSERT_EQ(ItemScript::selectedItem.Get(), &block);
-  EXPECT_TRUE(f.log().Contains("OnPointerDown !!!"));
-  EXPECT_TRUE(f.log().Contains("ItemScripts OnPointerUp"));
-  EXPECT_FALSE(RequireComponent<engine::CanvasGroup>(block).blocksRaycasts);
-  EXPECT_EQ(RequireComponent<engine::CanvasGroup>(block).alpha(), 0.5f);
-  EXPECT_EQ(Occupied(f).count({2, 2}), 0u);
-
-  // Over its old place it now fits.
-  f.MoveTo(f.SectorPoint({2, 2}, 2));
-  EXPECT_EQ(f.board().checkState, 0);
-  f.DropAt({5, 5}, 2);
-  EXPECT_EQ(block.parent(), &f.dropParent());
-  EXPECT_EQ(Occupied(f), Union(Union(Rectangle(5, 2, 2, 1), Rectangle(7, 7, 1, 1)), Rectangle(5, 5, 2, 2)));
-  for (const auto& [x, y] : Rectangle(2, 2, 2, 2)) EXPECT_FALSE(f.Slot({x, y}).storedItemObject);
 }
 
 }  // namespace

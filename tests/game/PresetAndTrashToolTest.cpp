@@ -29,10 +29,14 @@ bool InBlockPool(const GameDesignerScene& s, const engine::GameObject& block) {
   return !block.activeSelf() && block.parent() == &s.board.blockPool->gameObject();
 }
 
-engine::GameObject& HoldFromList(GameDesignerScene& s, size_t buttonIndex) {
-  engine::GameObject& button = s.listManager().currentButtonList.at(buttonIndex).Require();
-  RequireComponent<ItemButtonScript>(button).PointerDown();
-  return button;
+constexpr int32_t kWaffle = 8;  // 3 × 3
+
+// In the editor, a Waffle dragged onto a refused area (over the Boulder and the Brick of level 2)
+// stays in hand, its button waiting in the list.
+engine::GameObject& HoldWaffleFromList(GameDesignerScene& s) {
+  s.Widget<engine::Toggle>("ToggleEditor").SetIsOn(true);
+  s.DragFromList(kWaffle, {1, 5}, 4);
+  return s.grid().selectedButton.Require();
 }
 
 TEST(Presets, ElevenKindsAtTheirCatalogueSizesWithLevelsAndQualitiesInRange) {
@@ -52,7 +56,9 @@ TEST(Presets, ElevenKindsAtTheirCatalogueSizesWithLevelsAndQualitiesInRange) {
   EXPECT_EQ(presets[10]->Size, IntVector2(3, 4));
 }
 
-TEST(Presets, EachClickAddsTheSameElevenRecordsAgainInSortOrder) {
+// Copies: one record shared by two blocks would turn both with one tap, and change a placed
+// block's size under its slots.
+TEST(Presets, EachClickAddsFreshCopiesOfTheElevenInSortOrder) {
   GameDesignerScene s;
   const size_t before = s.ListIds().size();
   s.Click("ButtonPresets");
@@ -60,7 +66,14 @@ TEST(Presets, EachClickAddsTheSameElevenRecordsAgainInSortOrder) {
 
   const ItemList& current = *s.listManager().currentItemList;
   EXPECT_EQ(current.size(), before + 2 * kPresetCount);
-  for (const ItemRef& preset : *s.designer.presets->itemsToAdd) EXPECT_EQ(CountOf(current, preset), 2);
+  for (const ItemRef& record : current) EXPECT_EQ(CountOf(current, record), 1);
+  for (const ItemRef& preset : *s.designer.presets->itemsToAdd) {
+    EXPECT_EQ(CountOf(current, preset), 0);
+    const auto sameKind = std::count_if(current.begin(), current.end(), [&](const ItemRef& r) {
+      return r->GlobalID == preset->GlobalID && r->Level == preset->Level && r->qualityInt == preset->qualityInt;
+    });
+    EXPECT_GE(sameKind, 2) << "kind " << preset->GlobalID;
+  }
   const std::vector<int32_t> ids = s.ListIds();
   EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
   EXPECT_EQ(s.ButtonIds(), ids);
@@ -76,14 +89,16 @@ TEST(Presets, ClearListEmptiesRecordsAndButtonsAndLeavesTheBoard) {
   EXPECT_EQ(s.StoredBlockCount(), stored);
 }
 
-TEST(Presets, ClearingTheListUnderAHeldBlockLetsItBeStoredWithoutTouchingThePooledButton) {
+// The held block goes back into the list first, and is cleared with the rest: no button is
+// handed back to its pool twice.
+TEST(Presets, ClearingTheListUnderAHeldBlockPutsItBackFirst) {
   GameDesignerScene s;
-  engine::GameObject& button = HoldFromList(s, 0);
-  s.designer.presets->RemoveListButtons();
-  EXPECT_FALSE(s.grid().selectedButton);
-
-  s.ClickSlot({7, 7}, 4);  // free on level 2: the held block is stored
+  engine::GameObject& button = HoldWaffleFromList(s);
+  s.Click("ButtonClearList");
   EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(s.grid().selectedButton);
+  EXPECT_TRUE(s.ListIds().empty());
+  EXPECT_EQ(s.StoredBlockCount(), 3);
   const auto& pool = *s.listManager().itemButtonPool;
   EXPECT_EQ(pool.inactiveInstances.size(), static_cast<size_t>(8));  // every button once
   EXPECT_FALSE(button.activeSelf());
@@ -109,8 +124,7 @@ TEST(Presets, ClearBoardFreesAndGreysEverySlotAndLeavesTheList) {
 
 TEST(Trash, ABlockFromTheListTakesItsButtonAndRecordWithIt) {
   GameDesignerScene s;
-  s.Widget<engine::Toggle>("ToggleEditor").SetIsOn(true);  // a click elsewhere keeps the block in hand
-  const ItemRef record = RequireComponent<ItemButtonScript>(HoldFromList(s, 0)).item;
+  const ItemRef record = RequireComponent<ItemButtonScript>(HoldWaffleFromList(s)).item;
   engine::GameObject& block = ItemScript::selectedItem.Require();
   const size_t buttons = s.listManager().currentButtonList.size();
   s.Click("ButtonTrash");

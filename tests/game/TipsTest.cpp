@@ -1,4 +1,4 @@
-// Tips and auto steps: solution blocks laid out for the player, their buttons taken off the list.
+// Tips and auto steps: solution blocks laid out for the player, their kinds taken off the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,17 +70,17 @@ TEST(Tips, ATipThatCompletesTheGridOpensTheLevelCompleteScreenAndResetsTheCounte
   EXPECT_EQ(f.board()._nStep, 0);
 }
 
-TEST(Tips, OnLevelOneATipLaysTheStartRowsAgainOverTheOldObjects) {
+// Level 1 lays its rows 0 to 9 at its start: a tip finds rows 3 and on in place already.
+TEST(Tips, OnLevelOneATipLaysNoRowTwice) {
   BoardFixture f(testsupport::AtLevel(1));
-  const engine::Ref<engine::GameObject> before = f.Slot({1, 5}).storedItemObject;  // row 3: the Waffle
   f.board().NextTip();
   f.runtime().Step();
-  EXPECT_EQ(f.StoredBlockCount(), 11);
-  EXPECT_NE(f.Slot({1, 5}).storedItemObject.Get(), before.Get());
-  EXPECT_EQ(before->parent(), &f.dropParent());
+  EXPECT_EQ(f.StoredBlockCount(), 10);
+  EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 8, 9, 7, 5, 6, 4, 3}));
+  EXPECT_EQ(f.list().currentButtonList.size(), 1u);  // the tutorial's piece
 }
 
-TEST(Steps, AStepLaysTheNextRowAndDropsItsButtonButNotItsRecord) {
+TEST(Steps, AStepLaysTheNextRowAndTakesItsKindOutOfTheList) {
   BoardFixture f;
   f.board().NextStep();
   f.runtime().Step();
@@ -88,7 +88,7 @@ TEST(Steps, AStepLaysTheNextRowAndDropsItsButtonButNotItsRecord) {
   EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 10}));
   EXPECT_EQ(f.ListButton(10), nullptr);
   EXPECT_EQ(f.list().currentButtonList.size(), 7u);
-  EXPECT_TRUE(ListHoldsKind(f, 10));
+  EXPECT_FALSE(ListHoldsKind(f, 10));
   EXPECT_TRUE(f.log().Contains("3"));
   EXPECT_FALSE(f.game()._NextLevelUI);
 }
@@ -106,13 +106,20 @@ TEST(Steps, StepsStopAfterRowTen) {
   EXPECT_EQ(f.StoredBlockCount(), 4);
 }
 
-TEST(Steps, AStepOntoStoredSlotsTakesThemOverAndTheEarlierBlockStays) {
+// Row 3 of level 2 is the 3 × 4 Shelf at (0, 0): a Chest the player laid there goes back to the
+// list, and a row already in place is not laid twice.
+TEST(Steps, AStepSendsTheBlocksInItsWayBackToTheList) {
   BoardFixture f;
-  const engine::Ref<engine::GameObject> before = f.Slot({6, 0}).storedItemObject;
+  f.DragFromList(5, {1, 1}, 3);
+  ASSERT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 5}));
+  f.board().NextStep();
+  f.runtime().Step();
+  EXPECT_EQ(f.StoredIDs(), (IDs{0, 1, 2, 10}));
+  EXPECT_TRUE(ListHoldsKind(f, 5));
+  EXPECT_NE(f.ListButton(5), nullptr);
+
   f.board()._nStep = 0;
   f.board().NextStep();
-  EXPECT_NE(f.Slot({6, 0}).storedItemObject.Get(), before.Get());
-  EXPECT_EQ(before->parent(), &f.dropParent());
   EXPECT_EQ(f.StoredBlockCount(), 4);
 }
 

@@ -65,11 +65,12 @@ TEST(Touch, AHeldBlockFollowsTheFinger) {
   engine::GameObject& button = *Board().listManager->currentButtonList.front();
   engine::HeadlessRuntime& rt = live.runtime();
   const engine::Vector2 grip = LiveGame::CentreOf(button);
-  const engine::Vector2 carried = grip + engine::Vector2{300, 40};
+  // Off the board, where the block hangs centred on the finger (over a slot it lies on the slots).
+  const engine::Vector2 carried = grip + engine::Vector2{60, 260};
 
   rt.Touch(TouchPhase::Began, grip);
   rt.Step();
-  rt.Touch(TouchPhase::Moved, grip + engine::Vector2{150, 20});
+  rt.Touch(TouchPhase::Moved, grip + engine::Vector2{30, 130});
   rt.Step();
   rt.Touch(TouchPhase::Moved, carried);
   rt.Step();

@@ -7,7 +7,37 @@ namespace engine {
 namespace {
 InputFrame g_frame;
 bool ValidButton(int b) { return b >= 0 && b < InputFrame::kButtons; }
+
+struct ModifierName {
+  KeyModifier bit;
+  std::string_view prefix;
+};
+constexpr ModifierName kModifierNames[] = {{kCtrl, "Ctrl+"}, {kShift, "Shift+"}, {kAlt, "Alt+"}};
 }  // namespace
+
+std::string KeyChordText(const KeyChord& chord) {
+  std::string text;
+  for (const ModifierName& m : kModifierNames) {
+    if (chord.modifiers & m.bit) text += m.prefix;
+  }
+  return text + chord.name;
+}
+
+KeyChord ParseKeyChord(std::string_view text) {
+  KeyChord chord;
+  for (bool found = true; found;) {
+    found = false;
+    for (const ModifierName& m : kModifierNames) {
+      if (text.size() > m.prefix.size() && text.starts_with(m.prefix)) {
+        chord.modifiers |= m.bit;
+        text.remove_prefix(m.prefix.size());
+        found = true;
+      }
+    }
+  }
+  chord.name = std::string(text);
+  return chord;
+}
 
 void InputFrame::BeginFrame() {
   std::fill(std::begin(down), std::end(down), false);
@@ -15,6 +45,7 @@ void InputFrame::BeginFrame() {
   wheel = 0;
   keysDown.clear();
   text.clear();
+  focusLost = false;
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches) t.phase = TouchPhase::Stationary;
 }
@@ -42,7 +73,10 @@ void InputFrame::Apply(const InputEvent& e) {
       wheel += e.wheel;
       break;
     case InputEvent::Type::Key:
-      keysDown.push_back(e.text);
+      keysDown.push_back({e.text, e.modifiers});
+      break;
+    case InputEvent::Type::FocusLost:
+      focusLost = true;
       break;
     case InputEvent::Type::Text:
       text += e.text;
@@ -91,7 +125,11 @@ const Touch& Input::GetTouch(int index) {
   return g_frame.touches[index];
 }
 bool Input::GetKeyDown(std::string_view name) {
-  return std::find(g_frame.keysDown.begin(), g_frame.keysDown.end(), name) != g_frame.keysDown.end();
+  return std::any_of(g_frame.keysDown.begin(), g_frame.keysDown.end(), [&](const KeyChord& k) { return k.name == name; });
+}
+bool Input::GetKeyDown(std::string_view name, int modifiers) {
+  return std::any_of(g_frame.keysDown.begin(), g_frame.keysDown.end(),
+                     [&](const KeyChord& k) { return k.name == name && k.modifiers == modifiers; });
 }
 const std::string& Input::inputString() { return g_frame.text; }
 bool Input::pointerIsTouch() { return g_frame.pointerIsTouch; }

@@ -141,7 +141,13 @@ InputEvent ParseEvent(LineReader& reader, std::string_view name) {
     const std::string_view rest = name == "key" ? TrimRight(reader.RestOfLine()) : reader.RestOfLine();
     if (rest.empty()) reader.Fail(std::string(name) + " needs " + (name == "key" ? "a key name" : "the typed text"));
     if (!IsValidUtf8(rest)) reader.Fail(std::string(name) + " is not valid UTF-8");
-    e.text = std::string(rest);
+    if (name == "key") {
+      KeyChord chord = ParseKeyChord(rest);
+      e.text = std::move(chord.name);
+      e.modifiers = chord.modifiers;
+    } else {
+      e.text = std::string(rest);
+    }
     return e;
   }
   const std::vector<std::string_view> args = reader.Arguments();
@@ -157,6 +163,9 @@ InputEvent ParseEvent(LineReader& reader, std::string_view name) {
     e.type = name == "down" ? InputEvent::Type::Down : InputEvent::Type::Up;
     e.button = reader.WholeNumber(args[0], "button", 0, InputFrame::kButtons - 1);
     e.position = position(1);
+  } else if (name == "blur") {
+    ExpectCount(reader, args, 0, 0, "blur with nothing after it");
+    e.type = InputEvent::Type::FocusLost;
   } else if (name == "wheel") {
     ExpectCount(reader, args, 1, 1, "wheel DY");
     e.type = InputEvent::Type::Wheel;
@@ -240,7 +249,10 @@ std::string FormatReplayLine(int frame, const InputEvent& e) {
       AppendNumber(out, e.wheel);
       break;
     case InputEvent::Type::Key:
-      out += " key " + WithoutLineBreaks(e.text);
+      out += " key " + WithoutLineBreaks(KeyChordText({e.text, e.modifiers}));
+      break;
+    case InputEvent::Type::FocusLost:
+      out += " blur";
       break;
     case InputEvent::Type::Text:
       out += " text " + WithoutLineBreaks(e.text);

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "Script/CreateItem/LoadItemDatabase.h"
+#include "Script/Holdings/BlockMoves.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
@@ -136,7 +137,6 @@ void CreateItemManager::OnRandomQualityToggleChange(bool isToggled) {
 }
 
 void CreateItemManager::CreateItem() {
-  if (ItemScript::selectedItem) return;
   // Drawn values stay in the fields; the controls keep showing the designer's choice.
   if (isRandomType) selectedID = engine::Random::Range(0, kRandomIDEnd);
   if (isRandomLvl) selectedLvl = engine::Random::Range(kRandomLevelBegin, kRandomLevelEnd);
@@ -147,7 +147,6 @@ void CreateItemManager::CreateItem() {
 }
 
 void CreateItemManager::RandomItem() {
-  if (ItemScript::selectedItem) return;
   const int32_t id = engine::Random::Range(0, kRandomIDEnd);
   const int32_t level = engine::Random::Range(kRandomLevelBegin, kRandomLevelEnd);
   const int32_t quality = engine::Random::Range(0, kRandomQualityEnd);
@@ -162,19 +161,19 @@ void CreateItemManager::ButtonEnter() { FillTemplateFromChoices(); }
 
 void CreateItemManager::ButtonExit() { FillTemplateFromChoices(); }
 
+// A block held already goes back where it came from first, as with every tool.
 void CreateItemManager::SpawnOrAddItem(const ItemRef& passedItem) {
+  BlockMoves& moves = listManager->invenManager->moves.Require();
   if (willAddToList) {
     // The list's button gives the record its catalogue size when it is set up.
-    sortManager->AddItemToList(passedItem);
+    moves.CreateInList({passedItem});
     engine::Log::Info("Item added to list");
     return;
   }
   // Straight to the pointer there is no button to size it: without its catalogue size the block
   // would cover no slots at all.
   ItemClass::SetItemValues(*passedItem);
-  engine::GameObject& block = itemEquipPool->GetObject();
-  RequireComponent<ItemScript>(block).SetItemObject(passedItem);
-  ItemScript::SetSelectedItem(block);
+  moves.Create(passedItem);
 }
 
 void CreateItemManager::FillTemplateFromChoices() {

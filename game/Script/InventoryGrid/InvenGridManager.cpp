@@ -1,5 +1,6 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "Rules/LevelFile.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -44,8 +46,11 @@ void InvenGridManager::Start() {
   _bIsEditorMode = false;
   _TogEditor->onValueChanged.AddListener([this](bool isOn) { OnTogEditorChanged(isOn); });
   ItemButtonScript::invenManager = this;
+  moves->StartHistory();
   SetStartGrid();
   InitGrid();
+  // The list of a fresh level, whether the list's own start ran before this one or runs after.
+  listManager->AddToList();
 }
 
 void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
@@ -56,6 +61,7 @@ void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(selectedButton);
   m.Remap(itemEquipPool);
   m.Remap(saveReport);
+  m.Remap(moves);
 }
 
 void InvenGridManager::SetStartGrid() {
@@ -79,16 +85,23 @@ void InvenGridManager::SetStartGrid() {
 
 void InvenGridManager::InitGrid() {
   engine::Log::Info("InitGrid !!!");
-  const int32_t startCount =
-      RequireGameManager()._nCurrentLevel == kTutorialLevel ? kTutorialStartCount : kStartCount;
+  const int32_t startCount = StartCount();
   // A partial level lays out the rows it has.
   for (int32_t n = 0; n < startCount && static_cast<size_t>(_nStep) < _itemList.size(); ++n) {
-    const ItemRef& record = _itemList.at(_nStep);
-    engine::GameObject& block = TakeBlockFor(record);
-    totalOffset = IntVector2(record->_nSaveX, record->_nSaveY);
-    StoreThroughHand(block);
+    moves->LayStartBlock(_itemList.at(static_cast<size_t>(_nStep)));
     ++_nStep;
   }
+}
+
+int32_t InvenGridManager::StartCount() const {
+  return RequireGameManager()._nCurrentLevel == kTutorialLevel ? kTutorialStartCount : kStartCount;
+}
+
+std::vector<int32_t> InvenGridManager::StartKinds() const {
+  std::vector<int32_t> kinds;
+  const size_t count = std::min(_itemList.size(), static_cast<size_t>(StartCount()));
+  for (size_t i = 0; i < count; ++i) kinds.push_back(_itemList[i]->GlobalID);
+  return kinds;
 }
 
 void InvenGridManager::StoreItem(engine::GameObject& item, bool isOccupied) {
@@ -125,17 +138,7 @@ bool InvenGridManager::CheckWin() const {
 }
 
 void InvenGridManager::RemoveGridItems() {
-  // A level restarts through the hand, so a block still held (a touch drag on a desktop, a block
-  // lifted in editor mode) is put away first: its button is opaque again and nothing floats
-  // under DragParent. The old area test goes with the board.
-  if (ItemScript::selectedItem) {
-    if (selectedButton) {
-      RequireComponent<engine::CanvasGroup>(*selectedButton).SetAlpha(1);
-      selectedButton = nullptr;
-    }
-    listManager->itemEquipPool->ReturnObject(*ItemScript::selectedItem);
-    ItemScript::ResetSelectedItem();
-  }
+  // The old area test goes with the board.
   highlightedSlot = nullptr;
   checkState = kAreaRefused;
   std::vector<engine::Ref<engine::GameObject>> stored;
@@ -156,36 +159,29 @@ void InvenGridManager::RemoveGridItems() {
 }
 
 void InvenGridManager::NextLevel() {
+  moves->PutHeldBlockBack();
   _nStep = 0;
   _nCurrentTip = 0;
-  RemoveGridItems();
   GameManager& game = RequireGameManager();
   ++game._nCurrentLevel;
-  SetStartGrid();
-  InitGrid();
-  listManager->AddToList();
+  moves->StartHistory();
+  StartOver();
   engine::PlayerPrefs::SetInt("CurrentLevel", game._nCurrentLevel);
 }
 
 void InvenGridManager::Replay() {
+  moves->PutHeldBlockBack();
+  // One step of the level's history: an undo brings back the board the player left.
+  const BlockMoves::Action action(*moves);
   _nStep = 0;
+  StartOver();
+}
+
+void InvenGridManager::StartOver() {
   RemoveGridItems();
   SetStartGrid();
   InitGrid();
   listManager->AddToList();
-}
-
-engine::GameObject& InvenGridManager::TakeBlockFor(const ItemRef& record) {
-  RequireInsideGrid(IntVector2(record->_nSaveX, record->_nSaveY), record->Size);
-  engine::GameObject& block = itemEquipPool->GetObject();
-  RequireComponent<ItemScript>(block).SetItemObject(record);
-  return block;
-}
-
-void InvenGridManager::StoreThroughHand(engine::GameObject& block) {
-  ItemScript::SetSelectedItem(block);
-  StoreItem(*ItemScript::selectedItem, false);
-  ItemScript::ResetSelectedItem();
 }
 
 SlotScript& InvenGridManager::SlotAt(IntVector2 pos) const {
@@ -213,4 +209,48 @@ std::optional<std::string> InvenGridManager::OutsideGrid(IntVector2 start, IntVe
 
 void InvenGridManager::RequireInsideGrid(IntVector2 start, IntVector2 size) const {
   if (std::optional<std::string> problem = OutsideGrid(start, size)) throw std::out_of_range(*problem);
+}
+
+bool InvenGridManager::AreaIsFree(IntVector2 start, IntVector2 size) const {
+  if (start.x < 0 || start.y < 0 || int64_t{start.x} + size.x > gridSize.x || int64_t{start.y} + size.y > gridSize.y) {
+    return false;
+  }
+  for (int32_t x = start.x; x < start.x + size.x; ++x) {
+    for (int32_t y = start.y; y < start.y + size.y; ++y) {
+      const SlotScript& slot = SlotAt({x, y});
+      if (slot.isOccupied || slot.storedItemObject) return false;
+    }
+  }
+  return true;
+}
+
+IntVector2 InvenGridManager::AnchorOf(const engine::GameObject& block) const {
+  for (int32_t x = 0; x < gridSize.x; ++x) {
+    for (int32_t y = 0; y < gridSize.y; ++y) {
+      const SlotScript& slot = SlotAt({x, y});
+      if (slot.storedItemObject == &block) return slot.storedItemStartPos;
+    }
+  }
+  throw std::logic_error("block '" + block.name + "' lies on no slot of the board");
+}
+
+std::vector<engine::GameObject*> InvenGridManager::BlocksIn(IntVector2 start, IntVector2 size) const {
+  std::vector<engine::GameObject*> blocks;
+  for (int32_t x = std::max(0, start.x); x < std::min(gridSize.x, start.x + size.x); ++x) {
+    for (int32_t y = std::max(0, start.y); y < std::min(gridSize.y, start.y + size.y); ++y) {
+      engine::GameObject* block = SlotAt({x, y}).storedItemObject.Get();
+      if (block && std::find(blocks.begin(), blocks.end(), block) == blocks.end()) blocks.push_back(block);
+    }
+  }
+  return blocks;
+}
+
+engine::GameObject* InvenGridManager::BlockOfKind(int32_t globalID) const {
+  for (int32_t x = 0; x < gridSize.x; ++x) {
+    for (int32_t y = 0; y < gridSize.y; ++y) {
+      engine::GameObject* block = SlotAt({x, y}).storedItemObject.Get();
+      if (block && ItemScript::RecordOf(*block)->GlobalID == globalID) return block;
+    }
+  }
+  return nullptr;
 }

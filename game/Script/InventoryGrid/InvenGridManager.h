@@ -1,6 +1,6 @@
 // The board's state and rules: the level file and level start, storing blocks on slots, the
-// win test, placement under the pointer with its colours, tips and auto steps, and the level
-// editor's release handling.
+// win test, placement under the pointer with its colours, the drop of the held block, tips and
+// auto steps, and the level editor. Blocks move on and off it only through BlockMoves.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Script/InventoryGrid/SlotColorHighlights.h"
 #include "Script/InventoryGrid/SlotGrid.h"
@@ -20,6 +21,7 @@
 namespace engine {
 class Toggle;
 }
+class BlockMoves;
 class ItemListManager;
 class LevelSaveReport;
 class ObjectPoolScript;
@@ -44,6 +46,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   engine::Ref<engine::GameObject> selectedButton;
   engine::Ref<ObjectPoolScript> itemEquipPool;
   engine::Ref<LevelSaveReport> saveReport;  // the designer's note on saves; none without the tools
+  engine::Ref<BlockMoves> moves;
   // The block last stored under each catalogue ID; never cleared, read by the level editor.
   std::map<int32_t, engine::Ref<engine::GameObject>> _DicSave;
   IntVector2 totalOffset;
@@ -58,6 +61,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   bool levelRefused = false;
 
   void Start() override;
+  // Watches the pointer for what ends a hold: the drop of a block held after a tap, and the
+  // Escape key, the secondary button, a second finger, the window losing focus or the game
+  // ending, which put it back.
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
@@ -66,6 +72,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void InitGrid();
   void StoreItem(engine::GameObject& item, bool isOccupied);
   bool CheckWin() const;
+  // Every stored block back to the pool, every slot free and grey.
   void RemoveGridItems();
   void NextLevel();
   void Replay();
@@ -76,12 +83,33 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void RefrechColor(bool enter);
   void ColorChangeLoop(Color32 color, IntVector2 size, IntVector2 startPos);
   void ColorChangeLoop2(IntVector2 size, IntVector2 startPos);
+  // The drop of the held block where the pointer is: stored on a free area that fits; in the
+  // editor swapped with the one block it covers, or kept in hand over a refused area; otherwise
+  // back where it came from, or into the list when let go off the board.
   void SaveItemToGrid();
   engine::Ref<engine::GameObject> GetItem(const engine::Ref<engine::GameObject>& slotObject);
-  engine::Ref<engine::GameObject> SwapItem(engine::GameObject& item);
-  void RemoveSelectedButton();
-  // Frees the slots that `block` covers, as GetItem does, when it is stored on this board.
-  void LiftStoredBlock(engine::GameObject& block);
+  // Tests and paints the area under the pointer again after the held block changed.
+  void RetestUnderPointer();
+  // Whether a press on this stored block may pick it up: not the blocks a level lays at its
+  // start, in play.
+  bool CanLift(const engine::GameObject& block) const;
+  // The world position of the lower left corner of the area the held block would be stored on,
+  // while the pointer is over a slot.
+  std::optional<engine::Vector3> HeldAreaCorner() const;
+
+  // --- the board's book, read by the moves
+  SlotScript& SlotAt(IntVector2 pos) const;
+  // Throws std::out_of_range, before anything changes, when the rectangle leaves the grid.
+  void RequireInsideGrid(IntVector2 start, IntVector2 size) const;
+  bool AreaIsFree(IntVector2 start, IntVector2 size) const;
+  // The anchor slot of a stored block; throws when it lies on no slot.
+  IntVector2 AnchorOf(const engine::GameObject& block) const;
+  // The stored blocks covering any slot of the rectangle, each once.
+  std::vector<engine::GameObject*> BlocksIn(IntVector2 start, IntVector2 size) const;
+  // A stored block of this catalogue ID, or nullptr.
+  engine::GameObject* BlockOfKind(int32_t globalID) const;
+  // Catalogue IDs of the blocks the current level lays at its start.
+  std::vector<int32_t> StartKinds() const;
 
   // --- tips and auto steps
   // Whether a tip would place its blocks now; logs why not (all tips given, a row of the level
@@ -92,26 +120,18 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
 
   // --- level editor
   void OnTogEditorChanged(bool isOn);
-  void OldLogicButtonUp();
   void SaveGridItem();
   void SaveFile(const std::string& strFile, const std::string& strContext);
 
  private:
-  SlotScript& SlotAt(IntVector2 pos) const;
   void PaintSlot(IntVector2 pos, Color32 color) const;
   // Why a block at `start` of `size` cannot be stored on the grid, or nothing when it can.
   std::optional<std::string> OutsideGrid(IntVector2 start, IntVector2 size) const;
-  // Throws std::out_of_range, before anything changes, when the rectangle leaves the grid.
-  void RequireInsideGrid(IntVector2 start, IntVector2 size) const;
-  // The held block's button back to full opacity and no longer selected.
-  void ReleaseSelectedButton();
-  // A block from the pool showing `record`, which is first checked to fit on its solved place so
-  // that a bad level row leaves no stray block behind.
-  engine::GameObject& TakeBlockFor(const ItemRef& record);
-  // Stores `block` at totalOffset by way of the hand, as every layout of solution blocks does.
-  void StoreThroughHand(engine::GameObject& block);
+  // The level file read again and its start laid out, with the list of a fresh level.
+  void StartOver();
+  int32_t StartCount() const;
   // Lays solution block `index` of the level file on its solved place (tips and auto steps).
   const ItemClass& PlaceSolutionBlock(int32_t index, std::string_view logLine);
-  // Takes the first button showing this catalogue ID out of the list's currentButtonList.
-  engine::Ref<engine::GameObject> DetachListButton(int32_t globalID);
+  // A press and release while a block is held after a tap: this one is its drop.
+  bool dropPressDown_ = false;
 };

@@ -1,15 +1,13 @@
 // Placement under the pointer: where the held block would land, whether it fits, the colours
 // that show it, and what a release does with it.
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
+#include "Script/Holdings/PointerGestures.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/InventoryGrid/SlotSectorScript.h"
-#include "Script/ItemList/ItemButtonScript.h"
-#include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/ItemScript.h"
-#include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
-#include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "Script/UI/GuideUI.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -45,21 +43,30 @@ AxisSpan ClipToBoard(int32_t start, int32_t length, int32_t boardLength) {
 }  // namespace
 
 void InvenGridManager::Update() {
-  if (_bIsEditorMode) {
-    OldLogicButtonUp();
+  BlockMoves& hand = moves.Require();
+  if (!hand.Holding()) {
+    dropPressDown_ = false;
     return;
   }
-  if (engine::Application::isMobilePlatform()) {
-    if (engine::Input::touchCount() == 0 || engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended) return;
-  } else if (!engine::Input::GetMouseButtonUp(0)) {
+  const bool cancelled = PointerGestures::SecondPress() || engine::Input::GetKeyDown("Escape") ||
+                         engine::Input::Current().focusLost || engine::Application::QuitRequested();
+  if (cancelled) {
+    hand.PutHeldBlockBack();
+    dropPressDown_ = false;
     return;
   }
-  SaveItemToGrid();
-  highlightedSlot = nullptr;
-  // The area test was for the block just released. Hovering the board with an empty hand sets a
-  // highlighted slot but tests nothing, so a later block let go off the board must not be stored
-  // on that old area, which may be covered by now.
-  checkState = kAreaRefused;
+  if (hand.hold() == BlockMoves::Hold::Drag) {
+    // A drag ends with its own end-drag callback; one whose object left the scene before the
+    // release never hears it, and is dropped a frame later.
+    if (!PointerGestures::PrimaryHeld() && !PointerGestures::PrimaryReleased()) SaveItemToGrid();
+    return;
+  }
+  // Held after a tap: the next press and release drops it, unless it lies on a control, whose
+  // own action puts the block back first.
+  if (PointerGestures::PrimaryPressed()) dropPressDown_ = true;
+  if (!dropPressDown_ || !PointerGestures::PrimaryReleased()) return;
+  dropPressDown_ = false;
+  if (!PointerGestures::PressIsOnControl()) SaveItemToGrid();
 }
 
 void InvenGridManager::CheckArea(IntVector2 itemSize) {
@@ -135,48 +142,45 @@ void InvenGridManager::ColorChangeLoop2(IntVector2 size, IntVector2 startPos) {
 }
 
 void InvenGridManager::SaveItemToGrid() {
-  if (!ItemScript::selectedItem) return;  // a second call in the same frame finds the hand empty
-  engine::GameObject& held = *ItemScript::selectedItem;
-
-  if (highlightedSlot && !isOverEdge) {
-    if (checkState == kAreaFree) {
-      StoreItem(held, false);
-      ColorChangeLoop(SlotColorHighlights::Blue, ItemScript::selectedItemSize, totalOffset);
-      ItemScript::ResetSelectedItem();
-      RemoveSelectedButton();
-      if (CheckWin()) {
-        GameManager& game = RequireGameManager();
-        if (game._nCurrentLevel == kTutorialLevel) {
-          game._GuideUI->GuideStep3();
-        } else {
-          game.OpenNextLevelUI();
-        }
-      }
-      engine::Log::Info(StateLogLine(checkState));
-      return;
-    }
-    // Refused. A block picked up from the board stays in hand.
+  BlockMoves& hand = moves.Require();
+  if (!hand.Holding()) return;  // a second call in the same frame finds the hand empty
+  // Only a slot under the pointer now counts: an area tested on an earlier hover never stores.
+  if (!SlotSectorScript::sectorScript || !highlightedSlot) {
     RefrechColor(false);
-    if (!selectedButton) return;
-    ReleaseSelectedButton();
-    itemEquipPool->ReturnObject(held);
-    ItemScript::ResetSelectedItem();
+    hand.ReturnToList();
+    return;
+  }
+  RefrechColor(false);
+  RefrechColor(true);
+  const IntVector2 heldSize = ItemScript::selectedItemSize;
+  if (!isOverEdge && checkState == kAreaFree) {
+    hand.Store(totalOffset);
+    ColorChangeLoop(SlotColorHighlights::Blue, heldSize, totalOffset);
+    // The editor lays levels out; only play is won.
+    if (!_bIsEditorMode && CheckWin()) {
+      GameManager& game = RequireGameManager();
+      if (game._nCurrentLevel == kTutorialLevel) {
+        game._GuideUI->GuideStep3();
+      } else {
+        game.OpenNextLevelUI();
+      }
+    }
     engine::Log::Info(StateLogLine(checkState));
     return;
   }
-
-  // Released across the edge, or before any slot was entered: given back. A block that came
-  // from the board goes back into the list in both cases, so it never vanishes from board and
-  // list alike.
-  const ItemRef record = ItemScript::RecordOf(held);
-  itemEquipPool->ReturnObject(held);
-  RefrechColor(false);
-  if (selectedButton) {
-    ReleaseSelectedButton();
-  } else {
-    listManager->sortManager->AddItemToList(record);
+  if (_bIsEditorMode) {
+    if (!isOverEdge && checkState == kAreaOverOneBlock) {
+      const IntVector2 formerPos = otherItemPos, formerSize = otherItemSize;
+      hand.Swap(totalOffset, SlotAt(otherItemPos).storedItemObject.Require());
+      ColorChangeLoop(SlotColorHighlights::Gray, formerSize, formerPos);
+      RetestUnderPointer();
+    } else {
+      hand.HoldUntilNextPress();  // a refused area leaves the block in hand for another try
+    }
+    return;
   }
-  ItemScript::ResetSelectedItem();
+  hand.PutHeldBlockBack();
+  engine::Log::Info(StateLogLine(checkState));
 }
 
 engine::Ref<engine::GameObject> InvenGridManager::GetItem(const engine::Ref<engine::GameObject>& slotObject) {
@@ -195,35 +199,25 @@ engine::Ref<engine::GameObject> InvenGridManager::GetItem(const engine::Ref<engi
   return block;
 }
 
-engine::Ref<engine::GameObject> InvenGridManager::SwapItem(engine::GameObject& item) {
-  // Lifting first frees the candidate's slots before the new block is written over part of them.
-  engine::Ref<engine::GameObject> lifted = GetItem(slotGrid.at(otherItemPos.x, otherItemPos.y));
-  StoreItem(item, false);
-  return lifted;
+void InvenGridManager::RetestUnderPointer() {
+  if (!SlotSectorScript::sectorScript || !highlightedSlot || !ItemScript::selectedItem) return;
+  SlotSectorScript::sectorScript->PosOffset();
+  RefrechColor(true);
+  ItemScript::PlaceHeldBlock();
 }
 
-void InvenGridManager::RemoveSelectedButton() {
-  if (!selectedButton) return;
-  ItemListManager& list = listManager.Require();
-  list.RevomeItemFromList(RequireComponent<ItemButtonScript>(*selectedButton).item);
-  list.RemoveButton(*selectedButton);
-  list.sortManager->SortAndFilterList();
-  selectedButton = nullptr;
+bool InvenGridManager::CanLift(const engine::GameObject& block) const {
+  return _bIsEditorMode || !moves->IsStartBlock(ItemScript::RecordOf(block));
 }
 
-void InvenGridManager::LiftStoredBlock(engine::GameObject& block) {
-  for (int32_t x = 0; x < slotGrid.columns(); ++x) {
-    for (int32_t y = 0; y < slotGrid.rows(); ++y) {
-      const engine::Ref<engine::GameObject>& slot = slotGrid.at(x, y);
-      if (SlotAt({x, y}).storedItemObject == &block) {
-        GetItem(slot);
-        return;
-      }
-    }
-  }
-}
-
-void InvenGridManager::ReleaseSelectedButton() {
-  RequireComponent<engine::CanvasGroup>(*selectedButton).SetAlpha(1);
-  selectedButton = nullptr;
+std::optional<engine::Vector3> InvenGridManager::HeldAreaCorner() const {
+  if (!SlotSectorScript::sectorScript || !highlightedSlot || !ItemScript::selectedItem) return std::nullopt;
+  const IntVector2 size = ItemScript::selectedItemSize;
+  const IntVector2 start = RequireComponent<SlotScript>(*highlightedSlot).gridPos -
+                           IntVector2(size.x / 2, size.y / 2) - SlotSectorScript::posOffset;
+  // Measured from slot (0, 0), so an area reaching past the edge is drawn where it would lie.
+  const engine::RectTransform& origin = slotGrid.at(0, 0).Require().transform();
+  const float step = origin.worldRect().width;
+  const engine::Vector3 corner = origin.position();
+  return engine::Vector3(corner.x + step * start.x, corner.y + step * start.y, corner.z);
 }

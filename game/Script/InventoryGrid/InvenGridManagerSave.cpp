@@ -15,6 +15,7 @@
 #include "Rules/LevelFile.h"
 #include "Rules/LevelVerdict.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -83,6 +84,7 @@ void Tell(const engine::Ref<LevelSaveReport>& report, Outcome outcome, int32_t l
 }  // namespace
 
 void InvenGridManager::SaveGridItem() {
+  moves->PutHeldBlockBack();
   const std::vector<rules::LevelBlock> blocks = BlocksOnBoard(slotGrid, dropParent.Require());
   auto& nameField = RequireComponent<engine::InputField>(RequireNamed("InputFieldSaveName"));
   const std::string name = nameField.text();
@@ -128,7 +130,9 @@ void InvenGridManager::SaveGridItem() {
   }
   Tell(saveReport, Outcome::Saved, *level, std::move(verdict));
 
+  // The level file read again: a new start and a new history.
   _nStep = 0;
+  moves->StartHistory();
   RemoveGridItems();
   SetStartGrid();
   listManager->AddToList();

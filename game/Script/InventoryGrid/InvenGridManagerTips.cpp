@@ -1,17 +1,14 @@
-// Tips and auto steps: more blocks of the level's solution laid out for the player.
+// Tips and auto steps: more blocks of the level's solution laid out for the player. Each block
+// laid takes its kind's own block out of the list, so nothing is doubled.
 #include <optional>
 #include <string>
 
 #include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
-#include "Script/ItemList/ItemButtonScript.h"
-#include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/Require.h"
-#include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 
 namespace {
 
@@ -46,20 +43,15 @@ bool InvenGridManager::CanGiveTip() const {
 }
 
 void InvenGridManager::NextTip() {
+  moves->PutHeldBlockBack();
   if (!CanGiveTip()) return;
   // Counted once its blocks lie on the board: a level file that fails on the way counts nothing.
   const int32_t tip = _nCurrentTip + 1;
-  Replay();
-  ItemListManager& list = listManager.Require();
-  for (int32_t i = 1; i <= tip; ++i) {
-    const ItemClass& placed = PlaceSolutionBlock(i + kFirstTipRow - 1, "Tip = " + std::to_string(tip));
-    const engine::Ref<engine::GameObject> button = DetachListButton(placed.GlobalID);
-    if (!button) continue;
-    selectedButton = button;
-    list.RevomeItemFromList(RequireComponent<ItemButtonScript>(*button).item);
-    list.sortManager->SortAndFilterList();
-    engine::Destroy(button.Get());
-    selectedButton = nullptr;
+  {
+    // The restart and the blocks it lays are one step of the level's history.
+    const BlockMoves::Action action(*moves);
+    Replay();
+    for (int32_t i = 1; i <= tip; ++i) PlaceSolutionBlock(i + kFirstTipRow - 1, "Tip = " + std::to_string(tip));
   }
   _nCurrentTip = tip;
   if (CheckWin()) {
@@ -70,34 +62,19 @@ void InvenGridManager::NextTip() {
 }
 
 void InvenGridManager::NextStep() {
+  moves->PutHeldBlockBack();
   if (_nStep > kLastStepIndex) {
     engine::Log::Info("当前关卡完成所有步骤！！！");
     return;
   }
-  const ItemClass& placed = PlaceSolutionBlock(_nStep, std::to_string(_nStep));
-  // Only the button goes: its record stays in the list, which is not sorted again.
-  if (const engine::Ref<engine::GameObject> button = DetachListButton(placed.GlobalID)) engine::Destroy(button.Get());
+  PlaceSolutionBlock(_nStep, std::to_string(_nStep));
   ++_nStep;
 }
 
 const ItemClass& InvenGridManager::PlaceSolutionBlock(int32_t index, std::string_view logLine) {
   const ItemRef& record = _itemList.at(static_cast<size_t>(index));
-  engine::GameObject& block = TakeBlockFor(record);
   engine::Log::Info(logLine);
-  totalOffset = IntVector2(record->_nSaveX, record->_nSaveY);
-  StoreThroughHand(block);
+  moves->LaySolutionBlock(record);
   engine::Log::Info(std::to_string(record->GlobalID));
   return *record;
-}
-
-engine::Ref<engine::GameObject> InvenGridManager::DetachListButton(int32_t globalID) {
-  auto& buttons = listManager->currentButtonList;
-  for (auto it = buttons.begin(); it != buttons.end(); ++it) {
-    const ItemButtonScript& button = RequireComponent<ItemButtonScript>(it->Require());
-    if (Require(button.item.get(), "the record of an item button").GlobalID != globalID) continue;
-    engine::Ref<engine::GameObject> found = *it;
-    buttons.erase(it);
-    return found;
-  }
-  return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "Script/InventoryGrid/SlotSectorScript.h"
 
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemObject/ItemScript.h"
@@ -27,6 +28,7 @@ void SlotSectorScript::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(slotParent);
   m.Remap(invenGridManager);
   m.Remap(parentSlotScript);
+  m.Remap(pressedBlock_);
 }
 
 void SlotSectorScript::PosOffset() {
@@ -45,6 +47,7 @@ void SlotSectorScript::OnPointerEnter(engine::PointerEventData&) {
   PosOffset();
   if (ItemScript::selectedItem) {
     board.RefrechColor(true);
+    ItemScript::PlaceHeldBlock();
     return;
   }
   PaintStoredBlock(SlotColorHighlights::Blue);
@@ -56,10 +59,44 @@ void SlotSectorScript::OnPointerExit(engine::PointerEventData&) {
   const bool holding = static_cast<bool>(ItemScript::selectedItem);
   if (holding) board.RefrechColor(false);
   posOffset = IntVector2::Zero();
+  if (holding) ItemScript::PlaceHeldBlock();
   if (!holding) PaintStoredBlock(SlotColorHighlights::Blue2);
 }
 
-void SlotSectorScript::OnPointerUp(engine::PointerEventData&) { invenGridManager->SaveItemToGrid(); }
+void SlotSectorScript::OnPointerDown(engine::PointerEventData&) {
+  pressedBlock_ = nullptr;
+  InvenGridManager& board = invenGridManager.Require();
+  const SlotScript& slot = parentSlotScript.Require();
+  // With a block in hand this press is its drop, which the board handles at the release.
+  if (board.moves->Holding() || !slot.isOccupied || !slot.storedItemObject) return;
+  if (board.CanLift(*slot.storedItemObject)) pressedBlock_ = slot.storedItemObject;
+}
+
+void SlotSectorScript::OnPointerUp(engine::PointerEventData& eventData) {
+  if (!eventData.dragging) LiftPressedBlock(false);
+  pressedBlock_ = nullptr;
+}
+
+void SlotSectorScript::OnBeginDrag(engine::PointerEventData&) { LiftPressedBlock(true); }
+
+void SlotSectorScript::OnDrag(engine::PointerEventData&) {}
+
+void SlotSectorScript::OnEndDrag(engine::PointerEventData&) {
+  InvenGridManager& board = invenGridManager.Require();
+  if (board.moves->Holding() && board.moves->hold() == BlockMoves::Hold::Drag) board.SaveItemToGrid();
+}
+
+void SlotSectorScript::LiftPressedBlock(bool byDrag) {
+  const engine::Ref<engine::GameObject> block = pressedBlock_;
+  pressedBlock_ = nullptr;
+  InvenGridManager& board = invenGridManager.Require();
+  // Still where it was pressed: nothing moved it in between.
+  if (!block || board.moves->Holding() || !(parentSlotScript->storedItemObject == block)) return;
+  const SlotScript& slot = parentSlotScript.Require();
+  board.ColorChangeLoop(SlotColorHighlights::Gray, ItemScript::RecordOf(*block)->Size, slot.storedItemStartPos);
+  board.moves->Lift(*block, byDrag ? BlockMoves::Hold::Drag : BlockMoves::Hold::Tap);
+  board.RetestUnderPointer();
+}
 
 void SlotSectorScript::PaintStoredBlock(Color32 color) {
   SlotScript& slot = parentSlotScript.Require();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/BlockPalette.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int32_t kGuideStepNoRotation = 2;
 // A button is a quarter as tall as the list is wide.
 constexpr float kButtonHeightPerListWidth = 0.25f;
-constexpr float kHeldButtonAlpha = 0.5f;
 
 }  // namespace
 
@@ -93,29 +93,18 @@ void ItemButtonScript::RotateItem() {
 }
 
 void ItemButtonScript::PointerDown() {
-  if (!ItemScript::selectedItem) SpawnStoredItem();
-  listManager->AddSelectedItemToList();
-  InvenGridManager& board = *invenManager;
-  if (ItemScript::selectedItem && !(board.selectedButton == &gameObject())) {
-    // Another button's block is in hand: that button shows again and this one's block is taken.
-    RequireComponent<engine::CanvasGroup>(*board.selectedButton).SetAlpha(1);
-    board.selectedButton = nullptr;
-    listManager->itemEquipPool->ReturnObject(*ItemScript::selectedItem);
-    SpawnStoredItem();
-  }
+  BlockMoves& hand = invenManager->moves.Require();
+  if (hand.Holding()) return;
+  hand.TakeFromList(*this, BlockMoves::Hold::Drag);
 }
 
-void ItemButtonScript::SpawnStoredItem() {
-  engine::GameObject& block = itemEquipPool->GetObject();
-  RequireComponent<ItemScript>(block).SetItemObject(item);
-  ItemScript::SetSelectedItem(block);
-  invenManager->selectedButton = &gameObject();
-  RequireComponent<engine::CanvasGroup>(gameObject()).SetAlpha(kHeldButtonAlpha);
+void ItemButtonScript::OnPointerDown(engine::PointerEventData&) {
+  pressedWhileHolding_ = invenManager && invenManager->moves->Holding();
 }
 
 // The release that ends a drag arrives before the drag's end, so it finds isDrag set.
 void ItemButtonScript::OnPointerUp(engine::PointerEventData&) {
-  if (!isDrag) RotateItem();
+  if (!isDrag && !pressedWhileHolding_) RotateItem();
 }
 
 // A new drag waits for its own end: the count of an earlier drag must not clear isDrag while
@@ -123,7 +112,7 @@ void ItemButtonScript::OnPointerUp(engine::PointerEventData&) {
 void ItemButtonScript::OnBeginDrag(engine::PointerEventData&) {
   isDrag = true;
   SetDragEnded(false);
-  PointerDown();
+  if (!pressedWhileHolding_) PointerDown();
 }
 
 void ItemButtonScript::OnDrag(engine::PointerEventData&) {}
@@ -132,6 +121,8 @@ void ItemButtonScript::OnDrag(engine::PointerEventData&) {}
 void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
   SetDragEnded(true);
   _nRotationTime = 0;
+  BlockMoves& hand = invenManager->moves.Require();
+  if (!pressedWhileHolding_ && hand.Holding() && hand.hold() == BlockMoves::Hold::Drag) invenManager->SaveItemToGrid();
 }
 
 // A button that goes back to its pool while its drag is under way never hears the drag end (the

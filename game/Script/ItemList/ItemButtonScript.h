@@ -21,6 +21,7 @@ class ObjectPoolScript;
 class InvenGridManager;
 
 class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
+                         public engine::PointerDownHandler,
                          public engine::PointerUpHandler,
                          public engine::BeginDragHandler,
                          public engine::DragHandler,
@@ -50,7 +51,9 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
   void OnDisable() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
-  // A tap turns the block; a drag takes it in hand.
+  // A tap turns the block; a drag takes it in hand and its end drops it. A press made while
+  // another block is held is that block's drop, and does neither.
+  void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
   void OnBeginDrag(engine::PointerEventData& eventData) override;
   // Does nothing, but claims the drag so the scroll view beneath does not scroll.
@@ -59,13 +62,14 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
 
   void SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager);
   void RotateItem();
+  // Takes this button's block in hand, unless a block is held already.
   void PointerDown();
-  void SpawnStoredItem();
   void SetColorAndSize();
 
  private:
   void SetDragEnded(bool ended);
 
   engine::Ref<engine::Button> _BtnRotation;
+  bool pressedWhileHolding_ = false;
   engine::Ref<ItemListManager> listManager;
 };

@@ -4,28 +4,16 @@
 
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
-#include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Ui/CanvasGroup.h"
 
-namespace {
+// Set before any start: the board's start may build the list before the list's own does.
+void ItemListManager::Awake() { contentPanel = &gameObject(); }
 
-constexpr int kSecondaryButton = 1;
-
-}  // namespace
-
-void ItemListManager::Start() {
-  contentPanel = &gameObject();
-  AddToList();
-}
-
-void ItemListManager::Update() {
-  if (invenManager->_bIsEditorMode) HandleEditorRightButton();
-}
+void ItemListManager::Start() { AddToList(); }
 
 void ItemListManager::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(itemButtonPool);
@@ -39,6 +27,18 @@ void ItemListManager::RemapReferences(const engine::ReferenceMap& m) {
 void ItemListManager::AddToList() {
   engine::Log::Info("AddToList ！！！");
   sortManager->AddToList();
+}
+
+ItemListRef ItemListManager::LevelStartRecords() const {
+  // A block the level lays at its start is on the board, not in the list as well (on level 1,
+  // the tutorial, that leaves its one piece).
+  auto records = std::make_shared<ItemList>(*startItemList);
+  if (!invenManager) return records;
+  for (const int32_t kind : invenManager->StartKinds()) {
+    const auto laid = std::find_if(records->begin(), records->end(), [kind](const ItemRef& r) { return r->GlobalID == kind; });
+    if (laid != records->end()) records->erase(laid);
+  }
+  return records;
 }
 
 void ItemListManager::PopulateList(const ItemListRef& passedItemlist) {
@@ -73,33 +73,5 @@ void ItemListManager::RevomeItemFromList(const ItemRef& itemToRemove) {
       items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }
-  }
-}
-
-void ItemListManager::AddSelectedItemToList() {
-  // A block that came from a button never left the list.
-  if (invenManager->selectedButton || !ItemScript::selectedItem) return;
-  engine::GameObject& held = *ItemScript::selectedItem;
-  sortManager->AddItemToList(RequireComponent<ItemScript>(held).item);
-  itemEquipPool->ReturnObject(held);
-  ItemScript::ResetSelectedItem();
-}
-
-void ItemListManager::HandleEditorRightButton() {
-  if (!engine::Input::GetMouseButtonDown(kSecondaryButton)) return;
-  InvenGridManager& board = *invenManager;
-  if (board.selectedButton) {
-    // Gives up a block taken from a button: the button shows again, the block goes back.
-    board.RefrechColor(false);
-    RequireComponent<engine::CanvasGroup>(*board.selectedButton).SetAlpha(1);
-    board.selectedButton = nullptr;
-    itemEquipPool->ReturnObject(*ItemScript::selectedItem);
-    ItemScript::ResetSelectedItem();
-  }
-  if (ItemScript::selectedItem) {
-    // Only a block lifted from the board can still be held: it goes back into the list.
-    board.RefrechColor(false);
-    board.selectedButton = nullptr;
-    AddSelectedItemToList();
   }
 }

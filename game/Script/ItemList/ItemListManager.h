@@ -1,5 +1,6 @@
 // The scrolling list beside the board: one item button per loose block record, taken from the
-// button pool and given back on every rebuild. Rebuilt from the start list at every level.
+// button pool and given back on every rebuild. Rebuilt from the start list at every level, less
+// the blocks the level lays at its start. Records move in and out only through BlockMoves.
 #pragma once
 
 #include <vector>
@@ -26,23 +27,21 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
   std::vector<engine::Ref<engine::GameObject>> currentButtonList;  // buttons on show, in order added
   ItemListRef currentItemList = std::make_shared<ItemList>();     // loose blocks, in sort order
 
+  void Awake() override;
   void Start() override;
-  void Update() override;
   void RemapReferences(const engine::ReferenceMap& m) override;
 
   // Rebuilds from the start list through the sort manager: the player's order and filters.
   void AddToList();
+  // The start list less the blocks the level lays at its start.
+  ItemListRef LevelStartRecords() const;
   // One button per record, in order.
   void PopulateList(const ItemListRef& passedItemlist);
   void AddButton(const ItemRef& addItem);
   void RemoveButton(engine::GameObject& buttonObj);
   // Removes the last entry that is this very record (identity, not equal values).
   void RevomeItemFromList(const ItemRef& itemToRemove);
-  void AddSelectedItemToList();
 
  private:
   engine::Ref<engine::GameObject> contentPanel;  // the buttons' parent: this object
-
-  // The editor's secondary button: gives up the held block.
-  void HandleEditorRightButton();
 };

@@ -9,7 +9,6 @@
 #include "Script/Misc/Require.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
 
@@ -35,9 +34,21 @@ void ItemScript::Awake() {
 }
 
 void ItemScript::Update() {
-  if (!isDragging) return;
+  if (selectedItem == &gameObject()) PlaceHeldBlock();
+}
+
+void ItemScript::PlaceHeldBlock() {
+  if (!isDragging || !selectedItem) return;
+  engine::RectTransform& rect = selectedItem->transform();
+  const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+  if (const auto corner = board ? board->HeldAreaCorner() : std::nullopt) {
+    rect.SetPivot({0, 0});
+    rect.SetPosition(*corner);
+    return;
+  }
+  rect.SetPivot({0.5f, 0.5f});
   const engine::Vector2 pointer = engine::Input::mousePosition();
-  selectedItem->transform().SetPosition({pointer.x, pointer.y, 0});
+  rect.SetPosition({pointer.x, pointer.y, 0});
 }
 
 void ItemScript::SetItemObject(const ItemRef& passedItem) {
@@ -74,16 +85,6 @@ const ItemRef& ItemScript::RecordOf(const engine::GameObject& block) {
   // The message is built only on failure: this runs every frame for the held block.
   if (!record) Require<ItemClass>(nullptr, "the record of block '" + block.name + "'");
   return record;
-}
-
-void ItemScript::OnPointerClick(engine::PointerEventData&) {
-  // A stored block leaves its slots before it is held, so it never covers two places at once.
-  InvenGridManager& board = ItemButtonScript::invenManager.Require();
-  board.LiftStoredBlock(gameObject());
-  SetSelectedItem(gameObject());
-  auto& group = RequireComponent<engine::CanvasGroup>(gameObject());
-  group.SetAlpha(0.5f);
-  group.blocksRaycasts = false;
 }
 
 void ItemScript::OnPointerDown(engine::PointerEventData&) { engine::Log::Info("OnPointerDown !!!"); }

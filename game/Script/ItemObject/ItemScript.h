@@ -13,23 +13,22 @@
 #include "engine/Ui/PointerEvents.h"
 
 class ItemScript : public engine::Cloneable<ItemScript>,
-                   public engine::PointerClickHandler,
                    public engine::PointerDownHandler,
                    public engine::PointerUpHandler {
  public:
   float slotSize = 0;  // side of one board slot, read from the board when the object is made
   ItemRef item;
 
-  // The hand. Changed only through SetSelectedItem and ResetSelectedItem.
+  // The hand. Changed only through SetSelectedItem and ResetSelectedItem, which only the moves
+  // of BlockMoves call.
   static engine::Ref<engine::GameObject> selectedItem;
   static IntVector2 selectedItemSize;  // the held block's size when it was taken; (0, 0) when empty
   static bool isDragging;
 
   void Awake() override;
+  // Keeps the held block on the pointer (PlaceHeldBlock).
   void Update() override;
-  // Takes this block in hand. Block objects normally take no pointer events, so this only
-  // fires when a template lets them.
-  void OnPointerClick(engine::PointerEventData& eventData) override;
+  // Block objects take no pointer events (the slots beneath them do); these only log.
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
 
@@ -37,6 +36,10 @@ class ItemScript : public engine::Cloneable<ItemScript>,
   void SetItemObject(const ItemRef& passedItem);
   static void SetSelectedItem(engine::GameObject& obj);
   static void ResetSelectedItem();
+  // Draws the held block exactly over the area it would be stored on while the pointer is over a
+  // slot, and centred on the pointer elsewhere. The slots call it too when the pointer enters or
+  // leaves them, so the block and the highlight agree in the frame they change.
+  static void PlaceHeldBlock();
 
   // Tint of a block picture by category, from the block palette; none for any other category,
   // which keeps the tint the picture had.

@@ -1,5 +1,6 @@
 #include "Script/Misc/AddPresetItemsScript.h"
 
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/Misc/Require.h"
@@ -39,22 +40,17 @@ void AddPresetItemsScript::RemapReferences(const engine::ReferenceMap& m) {
 }
 
 void AddPresetItemsScript::AddItems() {
-  ItemList& current = *listManager->currentItemList;
-  current.insert(current.end(), itemsToAdd->begin(), itemsToAdd->end());
-  sortManager->SortAndFilterList();
+  // Copies of the drawn set: one record shared by two blocks would turn both at one tap, and a
+  // placed one would change size under its slots.
+  ItemList copies;
+  for (const ItemRef& preset : *itemsToAdd) {
+    auto record = std::make_shared<ItemClass>(*preset);
+    ItemClass::SetItemValues(*record);
+    copies.push_back(record);
+  }
+  gridManager->moves->CreateInList(copies);
 }
 
-void AddPresetItemsScript::RemoveListButtons() {
-  ItemListManager& list = listManager.Require();
-  list.currentItemList->clear();
-  const auto shown = list.currentButtonList;
-  for (auto it = shown.rbegin(); it != shown.rend(); ++it) list.RemoveButton(it->Require());
-  // A block held from one of those buttons stays in hand on its own: left selected, storing it
-  // would hand the pooled button back to its pool a second time.
-  gridManager->selectedButton = nullptr;
-}
+void AddPresetItemsScript::RemoveListButtons() { gridManager->moves->TrashList(); }
 
-void AddPresetItemsScript::RemoveGridItems() {
-  // The board clears itself exactly so: blocks back to the list's block pool, slots free and grey.
-  gridManager->RemoveGridItems();
-}
+void AddPresetItemsScript::RemoveGridItems() { gridManager->moves->Clear(); }

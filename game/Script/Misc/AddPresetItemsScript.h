@@ -16,7 +16,7 @@ class SortAndFilterManager;
 
 class AddPresetItemsScript : public engine::Cloneable<AddPresetItemsScript> {
  public:
-  // Drawn once at start-up; every click adds these same record objects again.
+  // Drawn once at start-up; every click adds fresh copies of them.
   ItemListRef itemsToAdd = std::make_shared<ItemList>();
   engine::Ref<engine::Button> button;  // the button on this object, found at start-up
   engine::Ref<InvenGridManager> gridManager;
@@ -29,6 +29,6 @@ class AddPresetItemsScript : public engine::Cloneable<AddPresetItemsScript> {
   void AddItems();
   // Empties the list: its records and every button on show.
   void RemoveListButtons();
-  // Clears the board's blocks into the pool and frees every slot; the list is left alone.
+  // Takes every placed block away and frees every slot; the list is left alone.
   void RemoveGridItems();
 };

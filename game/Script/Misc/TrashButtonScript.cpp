@@ -1,9 +1,8 @@
 #include "Script/Misc/TrashButtonScript.h"
 
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
-#include "Script/ItemObject/ItemScript.h"
-#include "Script/Misc/ObjectPoolScript.h"
 #include "engine/Ui/Button.h"
 
 void TrashButtonScript::Start() {
@@ -17,9 +16,4 @@ void TrashButtonScript::RemapReferences(const engine::ReferenceMap& m) {
   m.Remap(listManager);
 }
 
-void TrashButtonScript::DestroyItem() {
-  if (!ItemScript::selectedItem) return;
-  invenManager->RemoveSelectedButton();
-  listManager->itemEquipPool->ReturnObject(*ItemScript::selectedItem);
-  ItemScript::ResetSelectedItem();
-}
+void TrashButtonScript::DestroyItem() { invenManager->moves->Trash(); }

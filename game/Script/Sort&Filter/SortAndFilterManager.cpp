@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/BlockPalette.h"
@@ -132,13 +133,16 @@ bool SortAndFilterManager::TutorialShown() const {
   return GameManager::ins && GameManager::ins->_nCurrentLevel == InvenGridManager::kTutorialLevel;
 }
 
-void SortAndFilterManager::FilterList(const ItemListRef& list) {
+ItemListRef SortAndFilterManager::Shown(const ItemListRef& list) const {
+  // The tutorial works with its one piece, whatever order and filters the player chose.
   if (TutorialShown()) {
-    // The tutorial works with its one piece, whatever order and filters the player chose.
-    filteredList = Filtered(list, [](const ItemClass& i) { return i.GlobalID == ItemListManager::kTutorialPieceID; });
-  } else {
-    filteredList = FilterByQuality(FilterByClass(list));
+    return Filtered(list, [](const ItemClass& i) { return i.GlobalID == ItemListManager::kTutorialPieceID; });
   }
+  return FilterByQuality(FilterByClass(list));
+}
+
+void SortAndFilterManager::FilterList(const ItemListRef& list) {
+  filteredList = Shown(list);
   ShowChoices();
   listManager->PopulateList(filteredList);
 }
@@ -169,6 +173,8 @@ void SortAndFilterManager::ShowChoices() {
   if (auto* button = qualityButtonImage->gameObject().GetComponent<engine::Button>()) button->SetInteractable(!tutorial);
 }
 
+void SortAndFilterManager::RefreshShown() { filteredList = Shown(listManager->currentItemList); }
+
 void SortAndFilterManager::SortAndFilterList() {
   sortedList = SortList(listManager->currentItemList);
   listManager->currentItemList = sortedList;
@@ -181,11 +187,17 @@ void SortAndFilterManager::AddItemToList(const ItemRef& item) {
 }
 
 void SortAndFilterManager::AddToList() {
-  listManager->currentItemList = std::make_shared<ItemList>(*listManager->startItemList);
+  listManager->currentItemList = listManager->LevelStartRecords();
   SortAndFilterList();
 }
 
+// A held block goes back before the list changes under it.
+void SortAndFilterManager::PutHeldBlockBack() const {
+  if (listManager && listManager->invenManager) listManager->invenManager->moves->PutHeldBlockBack();
+}
+
 void SortAndFilterManager::OnSortTypeChange(int32_t index) {
+  PutHeldBlockBack();
   sortTypeInt = index;
   Keep(kStoredSortType, index);
   sortedList = SortList(listManager->currentItemList);
@@ -197,12 +209,14 @@ void SortAndFilterManager::OnSortTypeChange(int32_t index) {
 void SortAndFilterManager::ClassFilterChange(int32_t type) {
   const engine::Ref<engine::GameObject>& pressed = categoryButtons.at(static_cast<size_t>(type));
   if (pressed == selectedCatButton) return;
+  PutHeldBlockBack();
   catFilterInt = type;
   Keep(kStoredCategoryFilter, type);
   FilterList(sortedList);
 }
 
 void SortAndFilterManager::QualityButtonClick() {
+  PutHeldBlockBack();
   if (qualityFilterInt >= 0 && qualityFilterInt < static_cast<int32_t>(kQualityCaptions.size())) {
     qualityFilterInt = (qualityFilterInt + 1) % static_cast<int32_t>(kQualityCaptions.size());
     Keep(kStoredQualityFilter, qualityFilterInt);

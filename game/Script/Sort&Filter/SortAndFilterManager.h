@@ -49,6 +49,9 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
   ItemListRef FilterByClass(const ItemListRef& list) const;
   ItemListRef FilterByQuality(const ItemListRef& list) const;
   void FilterList(const ItemListRef& list);
+  // The records changed without a rebuild of the buttons (a block taken out while its button
+  // waits, and put back): the shown selection follows them.
+  void RefreshShown();
   void SortAndFilterList();
   void AddItemToList(const ItemRef& item);
   // The level's list from the start list, sorted and filtered.
@@ -67,4 +70,7 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
 
   // The locale the last name sort was made in; only compared, never read.
   mutable const engine::Locale* sortedIn_ = nullptr;
+  void PutHeldBlockBack() const;
+  // What the list shows of `list`: the tutorial's one piece, or what passes the filters.
+  ItemListRef Shown(const ItemListRef& list) const;
 };

@@ -20,6 +20,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Ui/EventSystem.h"
 #include "engine/Ui/Ui.h"
 
 namespace testsupport {
@@ -134,16 +135,25 @@ float BoardFixture::ButtonAlpha(const engine::GameObject& button) const {
   return RequireComponent<engine::CanvasGroup>(button).alpha();
 }
 
-engine::GameObject& BoardFixture::HoldFromList(int32_t globalID) {
-  engine::GameObject& button = Require(ListButton(globalID), "a list button of kind " + std::to_string(globalID));
-  RequireComponent<ItemButtonScript>(button).PointerDown();
+engine::GameObject& BoardFixture::BeginDrag(engine::Vector2 from) {
+  MoveTo(from);
+  runtime_->Press(from);
+  runtime_->Step();
+  // Past the drag threshold, within the same quarter or button.
+  MoveTo(from + engine::Vector2(0, engine::EventSystem::kDragThreshold + 2));
   return ItemScript::selectedItem.Require();
 }
 
-engine::GameObject& BoardFixture::HoldFromBoard(IntVector2 slot) {
-  engine::GameObject& block = board().GetItem(board().slotGrid.at(slot.x, slot.y)).Require();
-  ItemScript::SetSelectedItem(block);
-  return block;
+engine::GameObject& BoardFixture::HoldFromList(int32_t globalID) {
+  const engine::GameObject& button = Require(ListButton(globalID), "a list button of kind " + std::to_string(globalID));
+  return BeginDrag(button.transform().worldRect().center());
+}
+
+engine::GameObject& BoardFixture::HoldFromBoard(IntVector2 slot) { return BeginDrag(SectorPoint(slot, 4)); }
+
+void BoardFixture::DragFromList(int32_t globalID, IntVector2 slot, int quadNum) {
+  HoldFromList(globalID);
+  DropAt(slot, quadNum);
 }
 
 void BoardFixture::MoveTo(engine::Vector2 p) {
@@ -152,14 +162,19 @@ void BoardFixture::MoveTo(engine::Vector2 p) {
 }
 
 void BoardFixture::Release(engine::Vector2 p) {
+  MoveTo(p);
   runtime_->Release(p);
   runtime_->Step();
 }
 
-void BoardFixture::DropAt(IntVector2 slot, int quadNum) {
-  const engine::Vector2 p = SectorPoint(slot, quadNum);
+void BoardFixture::Tap(engine::Vector2 p) {
   MoveTo(p);
-  Release(p);
+  runtime_->Press(p);
+  runtime_->Step();
+  runtime_->Release(p);
+  runtime_->Step();
 }
+
+void BoardFixture::DropAt(IntVector2 slot, int quadNum) { Release(SectorPoint(slot, quadNum)); }
 
 }  // namespace testsupport

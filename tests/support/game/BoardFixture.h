@@ -81,19 +81,25 @@ class BoardFixture {
   // The first list button showing this catalogue ID, or nullptr.
   engine::GameObject* ListButton(int32_t globalID) const;
   float ButtonAlpha(const engine::GameObject& button) const;
-  // Takes the block of that button in hand as a drag from it would.
+  // Presses on that button and drags a little: its block is in hand and the press still down.
   engine::GameObject& HoldFromList(int32_t globalID);
-  // Lifts a stored block off the board into the hand, as the editor's pick-up does.
+  // The same from a stored block, pressed in quarter 4 of one of its slots.
   engine::GameObject& HoldFromBoard(IntVector2 slot);
+  // A drag from the button onto a quarter, let go there.
+  void DragFromList(int32_t globalID, IntVector2 slot, int quadNum);
 
   // --- pointer, one frame each
   void MoveTo(engine::Vector2 p);
+  // Moves to `p`, then lets the press go there on the next frame.
   void Release(engine::Vector2 p);
   // Moves onto a quarter (entering it) and releases there on the next frame.
   void DropAt(IntVector2 slot, int quadNum);
+  // A press and release on the same point, two frames.
+  void Tap(engine::Vector2 p);
 
  private:
   void Build(const BoardSceneOptions& options);
+  engine::GameObject& BeginDrag(engine::Vector2 from);
 
   TempDir dataDir_;
   engine::LogCapture log_;

@@ -100,6 +100,15 @@ engine::Vector2 GameDesignerScene::SectorPoint(IntVector2 slot, int quadNum) con
   throw std::out_of_range("slot has no quarter " + std::to_string(quadNum));
 }
 
+void GameDesignerScene::DragFromList(int32_t globalID, IntVector2 slot, int quadNum) {
+  for (const auto& button : listManager().currentButtonList) {
+    if (RequireComponent<ItemButtonScript>(*button).item->GlobalID != globalID) continue;
+    rt.Drag(button->transform().worldRect().center(), SectorPoint(slot, quadNum));
+    return;
+  }
+  throw std::out_of_range("no list button of kind " + std::to_string(globalID));
+}
+
 std::vector<int32_t> GameDesignerScene::ListIds() const {
   std::vector<int32_t> ids;
   for (const ItemRef& record : *listManager().currentItemList) ids.push_back(record->GlobalID);

@@ -65,6 +65,8 @@ class GameDesignerScene {
   void MoveToSlot(IntVector2 slot, int quadNum = 4);
   void ClickSlot(IntVector2 slot, int quadNum = 4);
   engine::Vector2 SectorPoint(IntVector2 slot, int quadNum) const;
+  // Drags the block of the first list button showing `globalID` onto a quarter and lets go.
+  void DragFromList(int32_t globalID, IntVector2 slot, int quadNum = 4);
 
   // GlobalIDs of the list's current records, and of the buttons on show, in list order.
   std::vector<int32_t> ListIds() const;

@@ -23,15 +23,30 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// Modifier keys held with a key, as bits.
+enum KeyModifier : int { kNoModifier = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
+
+// A key with its modifiers, written "Ctrl+Shift+Z": the modifiers in this order, each joined to
+// the SDL key name with "+".
+struct KeyChord {
+  std::string name;
+  int modifiers = kNoModifier;
+};
+std::string KeyChordText(const KeyChord& chord);
+// Reads leading "Ctrl+", "Shift+" and "Alt+" (in any order) off `text`; what remains is the key
+// name, so "+" and "Keypad +" stay key names. Nothing is read off when no name would remain.
+KeyChord ParseKeyChord(std::string_view text);
+
 // One event as a platform delivers it (also one line of a replay file).
 struct InputEvent {
-  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch };
+  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch, FocusLost };
   Type type = Type::Move;
   Vector2 position{};
   int button = 0;    // 0 primary, 1 secondary, 2 middle; the finger id of a touch
   float wheel = 0;   // positive: away from the user
   TouchPhase phase = TouchPhase::Began;
   std::string text{};  // key name (SDL's) or typed UTF-8
+  int modifiers = kNoModifier;  // of a key
 };
 
 struct InputFrame {
@@ -42,10 +57,11 @@ struct InputFrame {
   bool up[kButtons] = {};
   float wheel = 0;
   std::vector<Touch> touches;
-  std::vector<std::string> keysDown;
+  std::vector<KeyChord> keysDown;
   std::string text;
   int pointerFinger = -1;       // the finger driving the pointer, -1 while none does
   bool pointerIsTouch = false;  // a finger moved the pointer last: nothing hovers once it lifts
+  bool focusLost = false;       // the window lost the keyboard focus this frame
 
   // Forgets what happened last frame; keeps the pointer, held buttons and live touches.
   void BeginFrame();
@@ -64,7 +80,10 @@ class Input {
   static float mouseScrollDelta();
   static int touchCount();
   static const Touch& GetTouch(int index);  // throws std::out_of_range
+  // Whatever modifiers were held with it.
   static bool GetKeyDown(std::string_view keyName);
+  // With exactly these modifiers held.
+  static bool GetKeyDown(std::string_view keyName, int modifiers);
   static const std::string& inputString();
   // Whether a finger rather than the mouse moved the pointer last (texts then say "tap", not
   // "click").

@@ -1,8 +1,9 @@
 // Input recordings: UTF-8 text, one event a line as "FRAME EVENT ARGS", frames counted from 1,
 // `#` starts a comment. Coordinates are screen pixels with the origin at the lower left.
 //   12 move X Y · 12 down BUTTON X Y · 12 up BUTTON X Y · 12 wheel DY · 12 key NAME
-//   12 text UTF8 · 12 touch begin|move|end|cancel X Y [FINGER]
-// `key` and `text` take the rest of the line as it stands (SDL key names hold blanks).
+//   12 text UTF8 · 12 touch begin|move|end|cancel X Y [FINGER] · 12 blur
+// `key` and `text` take the rest of the line as it stands (SDL key names hold blanks). A key's
+// modifiers lead its name, joined with "+": 12 key Ctrl+Shift+Z. `blur`: the window lost focus.
 #pragma once
 
 #include <cstdio>

@@ -28,8 +28,11 @@ void HeadlessRuntime::Wheel(float dy) {
   platform_.Queue({.type = InputEvent::Type::Wheel, .wheel = dy});
 }
 void HeadlessRuntime::Key(std::string keyName) {
-  platform_.Queue({.type = InputEvent::Type::Key, .text = std::move(keyName)});
+  KeyChord chord = ParseKeyChord(keyName);
+  platform_.Queue({.type = InputEvent::Type::Key, .text = std::move(chord.name), .modifiers = chord.modifiers});
 }
+
+void HeadlessRuntime::LoseFocus() { platform_.Queue({.type = InputEvent::Type::FocusLost}); }
 void HeadlessRuntime::Text(std::string utf8) {
   platform_.Queue({.type = InputEvent::Type::Text, .text = std::move(utf8)});
 }

@@ -14,6 +14,24 @@ std::optional<int> ButtonOf(Uint8 sdlButton) {
   }
 }
 
+// The modifiers held with a key; none for a modifier key itself.
+int ModifiersOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LALT:
+    case SDLK_RALT: return kNoModifier;
+    default: break;
+  }
+  int modifiers = kNoModifier;
+  if (key.mod & KMOD_CTRL) modifiers |= kCtrl;
+  if (key.mod & KMOD_SHIFT) modifiers |= kShift;
+  if (key.mod & KMOD_ALT) modifiers |= kAlt;
+  return modifiers;
+}
+
 }  // namespace
 
 void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
@@ -45,8 +63,13 @@ void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
       if (!name || !*name) return;
       event.type = InputEvent::Type::Key;
       event.text = name;
+      event.modifiers = ModifiersOf(e.key.keysym);
       break;
     }
+    case SDL_WINDOWEVENT:
+      if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+      event.type = InputEvent::Type::FocusLost;
+      break;
     case SDL_TEXTINPUT:
       event.type = InputEvent::Type::Text;
       event.text = e.text.text;

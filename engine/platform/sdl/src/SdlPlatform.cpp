@@ -141,6 +141,7 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
         state_->UpdateGeometry();
         if (LosesPicture(e.window.event)) state_->renderer->ForgetPicture();
         Scene::MarkDirty();  // resized, shown again or uncovered: draw anew
+        state_->input.Translate(e, events);  // a lost focus is input too
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11) {

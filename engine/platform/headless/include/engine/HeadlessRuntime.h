@@ -56,7 +56,9 @@ class HeadlessRuntime {
   void Press(Vector2 p, int button = 0);
   void Release(Vector2 p, int button = 0);
   void Wheel(float dy);
+  // An SDL key name, with any modifiers before it: "Escape", "Ctrl+Shift+Z".
   void Key(std::string keyName);
+  void LoseFocus();
   void Text(std::string utf8);
   void Touch(TouchPhase phase, Vector2 p, int finger = 0);
 

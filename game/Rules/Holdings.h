@@ -1,0 +1,44 @@
+// Where every block of a level is: on the board, in the item list or in the hand. Plain data, so
+// the game, its history and the tests can take, compare and check these books without a scene.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rules {
+
+// One block of a level, the same through every move. The game numbers its records with these.
+using BlockKey = uint32_t;
+
+struct Cell {
+  int32_t x = 0, y = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
+  friend auto operator<=>(const Cell&, const Cell&) = default;
+};
+
+// A block lying on the board: its lower left slot and its size in slots.
+struct Placement {
+  BlockKey block = 0;
+  Cell anchor;
+  Cell size;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+struct Holdings {
+  std::vector<Placement> board;  // ordered by anchor row, then column (see Normalize)
+  std::vector<BlockKey> list;    // in list order
+  std::optional<BlockKey> hand;
+
+  // Orders the board so that two takes of the same board compare equal.
+  void Normalize();
+  friend bool operator==(const Holdings&, const Holdings&) = default;
+};
+
+// What is wrong with `holdings` on a board of `columns` × `rows` slots: a block in two places
+// (or twice in one), a block outside the board or of no size, two blocks on one slot. Empty when
+// the books are sound.
+std::vector<std::string> HoldingsFaults(const Holdings& holdings, int32_t columns, int32_t rows);
+
+}  // namespace rules

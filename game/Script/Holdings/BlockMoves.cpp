@@ -1,0 +1,345 @@
+#include "Script/Holdings/BlockMoves.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/InventoryGrid/SlotScript.h"
+#include "Script/ItemList/ItemButtonScript.h"
+#include "Script/ItemList/ItemListManager.h"
+#include "Script/ItemObject/ItemScript.h"
+#include "Script/Misc/ObjectPoolScript.h"
+#include "Script/Misc/Require.h"
+#include "Script/Sort&Filter/SortAndFilterManager.h"
+#include "engine/Ui/CanvasGroup.h"
+
+namespace {
+
+constexpr float kWaitingButtonAlpha = 0.5f;
+
+rules::Cell CellOf(IntVector2 v) { return {v.x, v.y}; }
+
+// The position of the very record in a list, by identity.
+std::optional<size_t> IndexOf(const ItemList& records, const ItemClass* record) {
+  const auto it = std::find_if(records.begin(), records.end(), [&](const ItemRef& r) { return r.get() == record; });
+  if (it == records.end()) return std::nullopt;
+  return static_cast<size_t>(it - records.begin());
+}
+
+}  // namespace
+
+void BlockMoves::RemapReferences(const engine::ReferenceMap& m) {
+  m.Remap(board);
+  m.Remap(list);
+  m.Remap(blockPool);
+}
+
+// --- actions and history
+
+BlockMoves::Action::Action(BlockMoves& moves) : moves_(moves) { moves_.Begin(); }
+
+BlockMoves::Action::~Action() { moves_.End(); }
+
+void BlockMoves::Begin() {
+  if (restoring_) return;
+  if (depth_++ == 0) history_.Open(Snapshot());  // kept open while a block is held
+}
+
+void BlockMoves::Note(rules::Move move) {
+  if (!restoring_) history_.Note(move);
+}
+
+void BlockMoves::End() {
+  if (restoring_) return;
+  // A block taken in hand is an action only once it is put somewhere.
+  if (--depth_ == 0 && !Holding()) history_.Close(Snapshot());
+}
+
+void BlockMoves::StartHistory() {
+  history_.Clear();
+  keys_.Clear();
+  startBlocks_.clear();
+}
+
+void BlockMoves::Undo() {
+  PutHeldBlockBack();
+  if (CanUndo()) Restore(history_.Undo().before);
+}
+
+void BlockMoves::Redo() {
+  PutHeldBlockBack();
+  if (CanRedo()) Restore(history_.Redo().after);
+}
+
+rules::Holdings BlockMoves::Snapshot() {
+  rules::Holdings holdings;
+  const InvenGridManager& grid = board.Require();
+  std::vector<const engine::GameObject*> seen;
+  for (int32_t x = 0; x < grid.gridSize.x; ++x) {
+    for (int32_t y = 0; y < grid.gridSize.y; ++y) {
+      const SlotScript& slot = grid.SlotAt({x, y});
+      const engine::GameObject* block = slot.storedItemObject.Get();
+      if (!block || std::find(seen.begin(), seen.end(), block) != seen.end()) continue;
+      seen.push_back(block);
+      const ItemRef& record = ItemScript::RecordOf(*block);
+      holdings.board.push_back({keys_.KeyOf(record), CellOf(slot.storedItemStartPos), CellOf(record->Size)});
+    }
+  }
+  holdings.Normalize();
+  for (const ItemRef& record : *list->currentItemList) holdings.list.push_back(keys_.KeyOf(record));
+  if (Holding()) holdings.hand = keys_.KeyOf(ItemScript::RecordOf(*ItemScript::selectedItem));
+  return holdings;
+}
+
+void BlockMoves::Restore(const rules::Holdings& holdings) {
+  restoring_ = true;
+  InvenGridManager& grid = board.Require();
+  grid.RemoveGridItems();
+  for (const rules::Placement& placed : holdings.board) {
+    const ItemRef& record = keys_.RecordOf(placed.block);
+    record->Size = IntVector2(placed.size.x, placed.size.y);
+    StoreOnBoard(NewBlock(record), IntVector2(placed.anchor.x, placed.anchor.y));
+  }
+  auto records = std::make_shared<ItemList>();
+  for (rules::BlockKey key : holdings.list) records->push_back(keys_.RecordOf(key));
+  list->currentItemList = records;
+  list->sortManager->SortAndFilterList();
+  restoring_ = false;
+}
+
+// --- the hand
+
+bool BlockMoves::Holding() const { return static_cast<bool>(ItemScript::selectedItem); }
+
+void BlockMoves::TakeInHand(engine::GameObject& block, Origin origin, Hold hold) {
+  ItemScript::SetSelectedItem(block);
+  origin_ = origin;
+  hold_ = hold;
+}
+
+void BlockMoves::EmptyHand() {
+  ItemScript::ResetSelectedItem();
+  origin_.reset();
+  hold_ = Hold::Drag;
+}
+
+void BlockMoves::PutHeldBlockBack() {
+  if (!Holding()) return;
+  InvenGridManager& grid = board.Require();
+  grid.RefrechColor(false);
+  if (origin_ && !origin_->fromList && grid.AreaIsFree(origin_->anchor, origin_->size)) {
+    ItemScript::RecordOf(*ItemScript::selectedItem)->Size = origin_->size;
+    Store(origin_->anchor);
+  } else {
+    ReturnToList();
+  }
+}
+
+// --- the moves
+
+void BlockMoves::TakeFromList(ItemButtonScript& button, Hold hold) {
+  PutHeldBlockBack();
+  const Action action(*this);
+  ItemListManager& items = list.Require();
+  const ItemRef record = button.item;
+  Origin origin;
+  origin.listIndex = IndexOf(*items.currentItemList, record.get()).value_or(items.currentItemList->size());
+  items.RevomeItemFromList(record);
+  items.sortManager->RefreshShown();
+  TakeInHand(NewBlock(record), origin, hold);
+  board->selectedButton = &button.gameObject();
+  RequireComponent<engine::CanvasGroup>(button.gameObject()).SetAlpha(kWaitingButtonAlpha);
+  Note(rules::Move::TakeFromList);
+}
+
+void BlockMoves::Lift(engine::GameObject& block, Hold hold) {
+  PutHeldBlockBack();
+  const Action action(*this);
+  InvenGridManager& grid = board.Require();
+  Origin origin;
+  origin.fromList = false;
+  origin.anchor = grid.AnchorOf(block);
+  origin.size = ItemScript::RecordOf(block)->Size;
+  grid.GetItem(grid.slotGrid.at(origin.anchor.x, origin.anchor.y));
+  TakeInHand(block, origin, hold);
+  Note(rules::Move::Lift);
+}
+
+void BlockMoves::Store(IntVector2 anchor) {
+  const Action action(*this);
+  engine::GameObject& held = ItemScript::selectedItem.Require();
+  EmptyHand();
+  StoreOnBoard(held, anchor);
+  DropWaitingButton();
+  Note(rules::Move::Store);
+}
+
+void BlockMoves::Swap(IntVector2 anchor, engine::GameObject& covered) {
+  const Action action(*this);
+  InvenGridManager& grid = board.Require();
+  engine::GameObject& held = ItemScript::selectedItem.Require();
+  Origin origin;
+  origin.fromList = false;
+  origin.anchor = grid.AnchorOf(covered);
+  origin.size = ItemScript::RecordOf(covered)->Size;
+  grid.GetItem(grid.slotGrid.at(origin.anchor.x, origin.anchor.y));
+  EmptyHand();
+  StoreOnBoard(held, anchor);
+  DropWaitingButton();
+  TakeInHand(covered, origin, Hold::Tap);
+  Note(rules::Move::Swap);
+}
+
+void BlockMoves::ReturnToList() {
+  const Action action(*this);
+  engine::GameObject& held = ItemScript::selectedItem.Require();
+  const ItemRef record = ItemScript::RecordOf(held);
+  ItemListManager& items = list.Require();
+  const engine::Ref<engine::GameObject> waiting = board->selectedButton;
+  const bool buttonStillShowsIt =
+      waiting && std::find(items.currentButtonList.begin(), items.currentButtonList.end(), waiting) !=
+                     items.currentButtonList.end() &&
+      RequireComponent<ItemButtonScript>(*waiting).item == record;
+  const size_t index = origin_ ? origin_->listIndex : items.currentItemList->size();
+  EmptyHand();
+  blockPool->ReturnObject(held);
+  if (buttonStillShowsIt) {
+    // Nothing in the list changed while the block was out: it goes back to the very place its
+    // button still holds, without a rebuild that would turn every listed block back.
+    ItemList& records = *items.currentItemList;
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(std::min(index, records.size())), record);
+    items.sortManager->RefreshShown();
+    RequireComponent<engine::CanvasGroup>(*waiting).SetAlpha(1);
+    board->selectedButton = nullptr;
+  } else {
+    if (waiting) RequireComponent<engine::CanvasGroup>(*waiting).SetAlpha(1);
+    board->selectedButton = nullptr;
+    items.sortManager->AddItemToList(record);
+  }
+  Note(rules::Move::ReturnToList);
+}
+
+void BlockMoves::Trash() {
+  if (!Holding()) return;
+  const Action action(*this);
+  engine::GameObject& held = *ItemScript::selectedItem;
+  board->RefrechColor(false);
+  EmptyHand();
+  blockPool->ReturnObject(held);
+  DropWaitingButton();
+  Note(rules::Move::Trash);
+}
+
+void BlockMoves::TrashList() {
+  PutHeldBlockBack();
+  const Action action(*this);
+  list->currentItemList->clear();
+  list->sortManager->SortAndFilterList();
+  Note(rules::Move::Trash);
+}
+
+void BlockMoves::Clear() {
+  PutHeldBlockBack();
+  const Action action(*this);
+  board->RemoveGridItems();
+  Note(rules::Move::Clear);
+}
+
+void BlockMoves::Create(const ItemRef& record) {
+  PutHeldBlockBack();
+  const Action action(*this);
+  Origin origin;  // given up, a new block goes into the list
+  origin.listIndex = list->currentItemList->size();
+  TakeInHand(NewBlock(record), origin, Hold::Tap);
+  Note(rules::Move::Create);
+}
+
+void BlockMoves::CreateInList(const ItemList& records) {
+  PutHeldBlockBack();
+  const Action action(*this);
+  ItemList& current = *list->currentItemList;
+  current.insert(current.end(), records.begin(), records.end());
+  list->sortManager->SortAndFilterList();
+  Note(rules::Move::Create);
+}
+
+void BlockMoves::LayStartBlock(const ItemRef& record) {
+  const Action action(*this);
+  board->RequireInsideGrid(IntVector2(record->_nSaveX, record->_nSaveY), record->Size);
+  StoreOnBoard(NewBlock(record), IntVector2(record->_nSaveX, record->_nSaveY));
+  startBlocks_.insert(record);
+  Note(rules::Move::Create);
+}
+
+bool BlockMoves::IsStartBlock(const ItemRef& record) const { return startBlocks_.contains(record); }
+
+void BlockMoves::LaySolutionBlock(const ItemRef& record) {
+  PutHeldBlockBack();
+  const Action action(*this);
+  InvenGridManager& grid = board.Require();
+  const IntVector2 anchor(record->_nSaveX, record->_nSaveY);
+  grid.RequireInsideGrid(anchor, record->Size);
+  const SlotScript& anchorSlot = grid.SlotAt(anchor);
+  if (anchorSlot.storedItemObject && ItemScript::RecordOf(*anchorSlot.storedItemObject) == record &&
+      anchorSlot.storedItemStartPos == anchor) {
+    return;
+  }
+  bool listChanged = false;
+  for (engine::GameObject* inTheWay : grid.BlocksIn(anchor, record->Size)) {
+    MoveToList(*inTheWay);
+    listChanged = true;
+  }
+  // Its kind's own block: from the list, else from elsewhere on the board.
+  ItemList& records = *list->currentItemList;
+  const auto sameKind = std::find_if(records.begin(), records.end(),
+                                     [&](const ItemRef& r) { return r->GlobalID == record->GlobalID; });
+  if (sameKind != records.end()) {
+    records.erase(sameKind);
+    listChanged = true;
+    Note(rules::Move::TakeFromList);
+  } else if (engine::GameObject* placed = grid.BlockOfKind(record->GlobalID)) {
+    const IntVector2 at = grid.AnchorOf(*placed);
+    grid.GetItem(grid.slotGrid.at(at.x, at.y));
+    placed->transform().SetPivot({0.5f, 0.5f});
+    blockPool->ReturnObject(*placed);
+    Note(rules::Move::Lift);
+  } else {
+    Note(rules::Move::Create);
+  }
+  StoreOnBoard(NewBlock(record), anchor);
+  Note(rules::Move::Store);
+  if (listChanged) list->sortManager->SortAndFilterList();
+}
+
+// --- book keeping shared by the moves
+
+void BlockMoves::DropWaitingButton() {
+  engine::Ref<engine::GameObject> waiting = board->selectedButton;
+  board->selectedButton = nullptr;
+  if (!waiting) return;
+  list->RemoveButton(*waiting);
+  list->sortManager->SortAndFilterList();
+}
+
+void BlockMoves::MoveToList(engine::GameObject& block) {
+  const ItemRef record = ItemScript::RecordOf(block);
+  const IntVector2 at = board->AnchorOf(block);
+  board->GetItem(board->slotGrid.at(at.x, at.y));
+  block.transform().SetPivot({0.5f, 0.5f});
+  blockPool->ReturnObject(block);
+  list->currentItemList->push_back(record);
+  Note(rules::Move::Lift);
+  Note(rules::Move::ReturnToList);
+}
+
+engine::GameObject& BlockMoves::NewBlock(const ItemRef& record) {
+  engine::GameObject& block = blockPool->GetObject();
+  RequireComponent<ItemScript>(block).SetItemObject(record);
+  return block;
+}
+
+void BlockMoves::StoreOnBoard(engine::GameObject& block, IntVector2 anchor) {
+  InvenGridManager& grid = board.Require();
+  grid.totalOffset = anchor;
+  grid.StoreItem(block, false);
+}
