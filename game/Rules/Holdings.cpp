@@ -6,14 +6,14 @@
 namespace rules {
 namespace {
 
-std::string CellText(Cell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+std::string CellText(IntVector2 c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 std::string BlockText(BlockKey key) { return "block " + std::to_string(key); }
 
 }  // namespace
 
 void Holdings::Normalize() {
-  std::sort(board.begin(), board.end(), [](const Placement& a, const Placement& b) {
+  std::sort(board.begin(), board.end(), [](const LaidBlock& a, const LaidBlock& b) {
     if (a.anchor.y != b.anchor.y) return a.anchor.y < b.anchor.y;
     if (a.anchor.x != b.anchor.x) return a.anchor.x < b.anchor.x;
     return a.block < b.block;
@@ -23,7 +23,7 @@ void Holdings::Normalize() {
 std::vector<std::string> HoldingsFaults(const Holdings& holdings, int32_t columns, int32_t rows) {
   std::vector<std::string> faults;
   std::map<BlockKey, std::vector<std::string>> places;
-  for (const Placement& p : holdings.board) places[p.block].push_back("on the board at " + CellText(p.anchor));
+  for (const LaidBlock& p : holdings.board) places[p.block].push_back("on the board at " + CellText(p.anchor));
   for (BlockKey key : holdings.list) places[key].push_back("in the list");
   if (holdings.hand) places[*holdings.hand].push_back("in the hand");
   for (const auto& [key, where] : places) {
@@ -34,8 +34,8 @@ std::vector<std::string> HoldingsFaults(const Holdings& holdings, int32_t column
     faults.push_back(text);
   }
 
-  std::map<Cell, BlockKey> covered;
-  for (const Placement& p : holdings.board) {
+  std::map<std::pair<int32_t, int32_t>, BlockKey> covered;
+  for (const LaidBlock& p : holdings.board) {
     const int64_t farX = int64_t{p.anchor.x} + p.size.x, farY = int64_t{p.anchor.y} + p.size.y;
     if (p.size.x <= 0 || p.size.y <= 0 || p.anchor.x < 0 || p.anchor.y < 0 || farX > columns || farY > rows) {
       faults.push_back(BlockText(p.block) + " of size " + CellText(p.size) + " at " + CellText(p.anchor) +
@@ -45,7 +45,7 @@ std::vector<std::string> HoldingsFaults(const Holdings& holdings, int32_t column
     }
     for (int32_t x = p.anchor.x; x < farX; ++x) {
       for (int32_t y = p.anchor.y; y < farY; ++y) {
-        const auto [at, fresh] = covered.emplace(Cell{x, y}, p.block);
+        const auto [at, fresh] = covered.emplace(std::pair(x, y), p.block);
         if (!fresh) {
           faults.push_back("slot " + CellText({x, y}) + " is covered by " + BlockText(at->second) + " and " +
                            BlockText(p.block));

@@ -7,27 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "Script/Misc/IntVector2.h"
+
 namespace rules {
 
 // One block of a level, the same through every move. The game numbers its records with these.
 using BlockKey = uint32_t;
 
-struct Cell {
-  int32_t x = 0, y = 0;
-  friend bool operator==(const Cell&, const Cell&) = default;
-  friend auto operator<=>(const Cell&, const Cell&) = default;
-};
-
 // A block lying on the board: its lower left slot and its size in slots.
-struct Placement {
+struct LaidBlock {
   BlockKey block = 0;
-  Cell anchor;
-  Cell size;
-  friend bool operator==(const Placement&, const Placement&) = default;
+  IntVector2 anchor;
+  IntVector2 size;
+  friend bool operator==(const LaidBlock&, const LaidBlock&) = default;
 };
 
 struct Holdings {
-  std::vector<Placement> board;  // ordered by anchor row, then column (see Normalize)
+  std::vector<LaidBlock> board;  // ordered by anchor row, then column (see Normalize)
   std::vector<BlockKey> list;    // in list order
   std::optional<BlockKey> hand;
 

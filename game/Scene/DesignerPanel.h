@@ -1,6 +1,6 @@
 // The level designer's tools, shown with --designer: the editor switch, the level name field, the
-// save button and its note, the Step button, the creation panel, and the preset, clear and trash
-// buttons.
+// save button and its note, the Step button, undo and redo, the creation panel, and the preset,
+// clear and trash buttons.
 #pragma once
 
 #include "engine/GameObject.h"

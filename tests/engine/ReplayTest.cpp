@@ -26,6 +26,12 @@ InputEvent Named(Type type, std::string text) {
   return e;
 }
 
+InputEvent Chord(std::string name, int modifiers) {
+  InputEvent e = Named(Type::Key, std::move(name));
+  e.modifiers = modifiers;
+  return e;
+}
+
 InputEvent Wheel(float dy) {
   InputEvent e = Event(Type::Wheel);
   e.wheel = dy;
@@ -44,6 +50,7 @@ void ExpectSame(const InputEvent& a, const InputEvent& b) {
   EXPECT_EQ(a.button, b.button);
   EXPECT_EQ(a.wheel, b.wheel);
   EXPECT_EQ(a.text, b.text);
+  EXPECT_EQ(a.modifiers, b.modifiers);
   if (a.type == Type::Touch) {
     EXPECT_EQ(a.phase, b.phase);
   }
@@ -58,6 +65,9 @@ TEST(ReplayFormat, EveryEventSurvivesFormattingAndParsing) {
       {4, Wheel(-2.5f)},
       {5, Named(Type::Key, "Left Ctrl")},
       {6, Named(Type::Key, "#")},
+      {6, Chord("Z", engine::kCtrl)},
+      {6, Chord("+", engine::kCtrl | engine::kShift | engine::kAlt)},
+      {6, Event(Type::FocusLost)},
       {7, Named(Type::Text, "  #12 漢字 ")},
       {8, Touch(TouchPhase::Began, {10, 20})},
       {8, Touch(TouchPhase::Moved, {11, 21}, 3)},
@@ -94,6 +104,34 @@ TEST(ReplayFormat, ReadsHandWrittenFiles) {
   EXPECT_TRUE(script.EventsAt(4).empty());
 }
 
+// Modifiers lead the key name, joined with "+"; recordings without them read as before.
+TEST(ReplayFormat, KeysCarryTheirModifiers) {
+  struct Case {
+    const char* line;
+    const char* name;
+    int modifiers;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"1 key Ctrl+Z", "Z", engine::kCtrl, "1 key Ctrl+Z"},
+      {"1 key Ctrl+Shift+Z", "Z", engine::kCtrl | engine::kShift, "1 key Ctrl+Shift+Z"},
+      {"1 key Shift+Ctrl+Z", "Z", engine::kCtrl | engine::kShift, "1 key Ctrl+Shift+Z"},
+      {"1 key Alt+Keypad +", "Keypad +", engine::kAlt, "1 key Alt+Keypad +"},
+      {"1 key Ctrl++", "+", engine::kCtrl, "1 key Ctrl++"},
+      {"1 key +", "+", engine::kNoModifier, "1 key +"},
+      {"1 key Left Shift", "Left Shift", engine::kNoModifier, "1 key Left Shift"},
+      {"1 key Ctrl+", "Ctrl+", engine::kNoModifier, "1 key Ctrl+"},  // no name would be left
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::vector<ReplayEvent> parsed = ParseReplay(c.line, "keys.txt");
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_EQ(parsed[0].event.text, c.name);
+    EXPECT_EQ(parsed[0].event.modifiers, c.modifiers);
+    EXPECT_EQ(engine::FormatReplayLine(1, parsed[0].event), c.written);
+  }
+}
+
 TEST(ReplayFormat, MalformedLinesNameTheFileAndLine) {
   struct Case {
     std::string line;
@@ -114,6 +152,7 @@ TEST(ReplayFormat, MalformedLinesNameTheFileAndLine) {
       {"5 up left 1 2", "button \"left\""},
       {"5 wheel", "expected wheel DY"},
       {"5 key", "key needs a key name"},
+      {"5 blur now", "expected blur with nothing after it"},
       {"5 text", "text needs the typed text"},
       {"5 text \xff\xfe", "not valid UTF-8"},
       {"5 touch press 1 2", "touch phase \"press\""},

@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kWaitingButtonAlpha = 0.5f;
 
-rules::Cell CellOf(IntVector2 v) { return {v.x, v.y}; }
-
 // The position of the very record in a list, by identity.
 std::optional<size_t> IndexOf(const ItemList& records, const ItemClass* record) {
   const auto it = std::find_if(records.begin(), records.end(), [&](const ItemRef& r) { return r.get() == record; });
@@ -82,7 +80,7 @@ rules::Holdings BlockMoves::Snapshot() {
       if (!block || std::find(seen.begin(), seen.end(), block) != seen.end()) continue;
       seen.push_back(block);
       const ItemRef& record = ItemScript::RecordOf(*block);
-      holdings.board.push_back({keys_.KeyOf(record), CellOf(slot.storedItemStartPos), CellOf(record->Size)});
+      holdings.board.push_back({keys_.KeyOf(record), slot.storedItemStartPos, record->Size});
     }
   }
   holdings.Normalize();
@@ -95,10 +93,10 @@ void BlockMoves::Restore(const rules::Holdings& holdings) {
   restoring_ = true;
   InvenGridManager& grid = board.Require();
   grid.RemoveGridItems();
-  for (const rules::Placement& placed : holdings.board) {
-    const ItemRef& record = keys_.RecordOf(placed.block);
-    record->Size = IntVector2(placed.size.x, placed.size.y);
-    StoreOnBoard(NewBlock(record), IntVector2(placed.anchor.x, placed.anchor.y));
+  for (const rules::LaidBlock& laid : holdings.board) {
+    const ItemRef& record = keys_.RecordOf(laid.block);
+    record->Size = laid.size;
+    StoreOnBoard(NewBlock(record), laid.anchor);
   }
   auto records = std::make_shared<ItemList>();
   for (rules::BlockKey key : holdings.list) records->push_back(keys_.RecordOf(key));
@@ -263,8 +261,9 @@ void BlockMoves::CreateInList(const ItemList& records) {
   Note(rules::Move::Create);
 }
 
+// Not an action of its own: a level start is the beginning of a history, and a restart within
+// the level is one action as a whole.
 void BlockMoves::LayStartBlock(const ItemRef& record) {
-  const Action action(*this);
   board->RequireInsideGrid(IntVector2(record->_nSaveX, record->_nSaveY), record->Size);
   StoreOnBoard(NewBlock(record), IntVector2(record->_nSaveX, record->_nSaveY));
   startBlocks_.insert(record);
