@@ -60,12 +60,14 @@ engine_alone() {
 stage "install" "$root/scripts/install-deps.sh"
 
 stage "build" "$root/scripts/build.sh" "$root/build" -DINLAY_WERROR=ON
-stage "tests" ctest_all "$root/build"
+# The model-based test of the blocks' books plays 100,000 random actions here, a tenth of that
+# under the sanitizers.
+INLAY_MODEL_ACTIONS=100000 stage "tests" ctest_all "$root/build"
 
 stage "sanitizer build" "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DINLAY_SANITIZE=ON \
   -DINLAY_BUILD_BENCH=OFF -DINLAY_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-stage "tests under sanitizers" ctest_all "$root/build-asan"
+INLAY_MODEL_ACTIONS=10000 stage "tests under sanitizers" ctest_all "$root/build-asan"
 
 stage "fuzz corpora replayed under the sanitizers" "$root/scripts/fuzz-replay.sh" -DINLAY_WERROR=ON
 

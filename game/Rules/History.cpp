@@ -31,7 +31,7 @@ bool History::Close(const Holdings& after) {
   if (!pending_) return false;
   Action action = std::move(*pending_);
   pending_.reset();
-  if (action.before == after) return false;
+  if (LookAlike(action.before, after)) return false;
   action.after = after;
   actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(done_), actions_.end());
   actions_.push_back(std::move(action));

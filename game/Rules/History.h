@@ -32,8 +32,8 @@ class History {
   void Open(const Holdings& before);
   bool isOpen() const { return pending_.has_value(); }
   void Note(Move move);
-  // Ends the action under way and keeps it if it changed the holdings; a kept action forgets
-  // what could be redone. Returns whether it was kept.
+  // Ends the action under way and keeps it if it changed what the player sees (LookAlike); a
+  // kept action forgets what could be redone. Returns whether it was kept.
   bool Close(const Holdings& after);
 
   bool CanUndo() const { return done_ > 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace rules {
 namespace {
@@ -20,12 +21,29 @@ void Holdings::Normalize() {
   });
 }
 
+bool LookAlike(const Holdings& a, const Holdings& b) {
+  const auto board = [](const Holdings& h) {
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> seen;
+    for (const LaidBlock& p : h.board) seen.emplace_back(p.kind, p.anchor.x, p.anchor.y, p.size.x, p.size.y);
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  const auto kinds = [](const Holdings& h) {
+    std::vector<int32_t> seen;
+    for (const ListedBlock& listed : h.list) seen.push_back(listed.kind);
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  const auto hand = [](const Holdings& h) { return h.hand ? std::optional(h.hand->kind) : std::nullopt; };
+  return board(a) == board(b) && kinds(a) == kinds(b) && hand(a) == hand(b);
+}
+
 std::vector<std::string> HoldingsFaults(const Holdings& holdings, int32_t columns, int32_t rows) {
   std::vector<std::string> faults;
   std::map<BlockKey, std::vector<std::string>> places;
   for (const LaidBlock& p : holdings.board) places[p.block].push_back("on the board at " + CellText(p.anchor));
-  for (BlockKey key : holdings.list) places[key].push_back("in the list");
-  if (holdings.hand) places[*holdings.hand].push_back("in the hand");
+  for (const ListedBlock& listed : holdings.list) places[listed.block].push_back("in the list");
+  if (holdings.hand) places[holdings.hand->block].push_back("in the hand");
   for (const auto& [key, where] : places) {
     if (where.size() < 2) continue;
     std::string text = BlockText(key) + " is in " + std::to_string(where.size()) + " places:";

@@ -14,10 +14,11 @@ namespace {
 using rules::Holdings;
 using rules::Move;
 
+// Blocks 1 and 2 on the board, blocks 3 and 4 in the list; block n is of kind 10 + n.
 Holdings Sound() {
   Holdings h;
-  h.board = {{1, {0, 0}, {2, 2}}, {2, {2, 0}, {1, 3}}};
-  h.list = {3, 4};
+  h.board = {{1, 11, {0, 0}, {2, 2}}, {2, 12, {2, 0}, {1, 3}}};
+  h.list = {{3, 13}, {4, 14}};
   return h;
 }
 
@@ -41,13 +42,13 @@ TEST_P(HoldingsFaultsTest, NamesWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HoldingsFaultsTest,
     testing::Values(
-        FaultCase{"OnTheBoardAndInTheList", [](Holdings& h) { h.list.push_back(1); }, "block 1 is in 2 places"},
-        FaultCase{"TwiceInTheList", [](Holdings& h) { h.list.push_back(3); }, "block 3 is in 2 places"},
-        FaultCase{"InTheHandAndTheList", [](Holdings& h) { h.hand = 4; }, "block 4 is in 2 places"},
-        FaultCase{"OverAnother", [](Holdings& h) { h.board.push_back({5, {1, 1}, {1, 1}}); },
+        FaultCase{"OnTheBoardAndInTheList", [](Holdings& h) { h.list.push_back({1, 11}); }, "block 1 is in 2 places"},
+        FaultCase{"TwiceInTheList", [](Holdings& h) { h.list.push_back({3, 13}); }, "block 3 is in 2 places"},
+        FaultCase{"InTheHandAndTheList", [](Holdings& h) { h.hand = rules::ListedBlock{4, 14}; }, "block 4 is in 2 places"},
+        FaultCase{"OverAnother", [](Holdings& h) { h.board.push_back({5, 15, {1, 1}, {1, 1}}); },
                   "slot (1, 1) is covered by block 1 and block 5"},
-        FaultCase{"PastTheEdge", [](Holdings& h) { h.board.push_back({5, {3, 3}, {1, 2}}); }, "does not lie within"},
-        FaultCase{"OfNoSize", [](Holdings& h) { h.board.push_back({5, {3, 3}, {0, 1}}); }, "does not lie within"}),
+        FaultCase{"PastTheEdge", [](Holdings& h) { h.board.push_back({5, 15, {3, 3}, {1, 2}}); }, "does not lie within"},
+        FaultCase{"OfNoSize", [](Holdings& h) { h.board.push_back({5, 15, {3, 3}, {0, 1}}); }, "does not lie within"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(History, KeepsAnActionOnlyWhenTheHoldingsChanged) {
@@ -60,8 +61,8 @@ TEST(History, KeepsAnActionOnlyWhenTheHoldingsChanged) {
   EXPECT_FALSE(history.CanUndo());
 
   Holdings after = before;
-  after.list = {4};
-  after.board.push_back({3, {3, 0}, {1, 1}});
+  after.list = {{4, 14}};
+  after.board.push_back({3, 13, {3, 0}, {1, 1}});
   history.Open(before);
   history.Open(after);  // a move inside the action: the first holdings stay its start
   history.Note(Move::TakeFromList);
@@ -74,12 +75,33 @@ TEST(History, KeepsAnActionOnlyWhenTheHoldingsChanged) {
   EXPECT_EQ(history.Redo().after, after);
 }
 
+// What the player sees decides: two blocks of one kind trading places, or a restart that lays
+// the same blocks afresh, is nothing to undo.
+TEST(History, AnActionThatLooksLikeNothingIsNotKept) {
+  Holdings before = Sound();
+  before.list.push_back({5, 11});  // another block of block 1's kind
+  Holdings traded = before;
+  traded.board[0].block = 5;
+  traded.list.back().block = 1;
+  EXPECT_TRUE(rules::LookAlike(before, traded));
+  EXPECT_FALSE(before == traded);
+  rules::History history;
+  history.Open(before);
+  EXPECT_FALSE(history.Close(traded));
+
+  Holdings moved = traded;
+  moved.board[0].anchor = {4, 4};
+  EXPECT_FALSE(rules::LookAlike(before, moved));
+  history.Open(before);
+  EXPECT_TRUE(history.Close(moved));
+}
+
 TEST(History, ANewActionForgetsWhatCouldBeRedoneAndTheOldestGoBeyondTheLimit) {
   rules::History history;
   Holdings h;
   for (size_t i = 0; i < rules::History::kLimit + 5; ++i) {
     history.Open(h);
-    h.list.push_back(static_cast<rules::BlockKey>(i));
+    h.list.push_back({static_cast<rules::BlockKey>(i), 3});
     history.Close(h);
   }
   EXPECT_EQ(history.size(), rules::History::kLimit);

@@ -80,17 +80,24 @@ rules::Holdings BlockMoves::Snapshot() {
       if (!block || std::find(seen.begin(), seen.end(), block) != seen.end()) continue;
       seen.push_back(block);
       const ItemRef& record = ItemScript::RecordOf(*block);
-      holdings.board.push_back({keys_.KeyOf(record), slot.storedItemStartPos, record->Size});
+      holdings.board.push_back({keys_.KeyOf(record), record->GlobalID, slot.storedItemStartPos, record->Size});
     }
   }
   holdings.Normalize();
-  for (const ItemRef& record : *list->currentItemList) holdings.list.push_back(keys_.KeyOf(record));
-  if (Holding()) holdings.hand = keys_.KeyOf(ItemScript::RecordOf(*ItemScript::selectedItem));
+  for (const ItemRef& record : *list->currentItemList) holdings.list.push_back({keys_.KeyOf(record), record->GlobalID});
+  if (Holding()) {
+    const ItemRef& held = ItemScript::RecordOf(*ItemScript::selectedItem);
+    holdings.hand = rules::ListedBlock{keys_.KeyOf(held), held->GlobalID};
+  }
   return holdings;
 }
 
 void BlockMoves::Restore(const rules::Holdings& holdings) {
-  restoring_ = true;
+  struct Restoring {
+    bool& flag;
+    explicit Restoring(bool& f) : flag(f) { flag = true; }
+    ~Restoring() { flag = false; }
+  } restoring(restoring_);
   InvenGridManager& grid = board.Require();
   grid.RemoveGridItems();
   for (const rules::LaidBlock& laid : holdings.board) {
@@ -99,10 +106,9 @@ void BlockMoves::Restore(const rules::Holdings& holdings) {
     StoreOnBoard(NewBlock(record), laid.anchor);
   }
   auto records = std::make_shared<ItemList>();
-  for (rules::BlockKey key : holdings.list) records->push_back(keys_.RecordOf(key));
+  for (const rules::ListedBlock& listed : holdings.list) records->push_back(keys_.RecordOf(listed.block));
   list->currentItemList = records;
   list->sortManager->SortAndFilterList();
-  restoring_ = false;
 }
 
 // --- the hand
@@ -263,40 +269,43 @@ void BlockMoves::CreateInList(const ItemList& records) {
 
 // Not an action of its own: a level start is the beginning of a history, and a restart within
 // the level is one action as a whole.
-void BlockMoves::LayStartBlock(const ItemRef& record) {
-  board->RequireInsideGrid(IntVector2(record->_nSaveX, record->_nSaveY), record->Size);
-  StoreOnBoard(NewBlock(record), IntVector2(record->_nSaveX, record->_nSaveY));
+void BlockMoves::LayStartBlock(const ItemRef& record, const rules::LevelBlock& row) {
+  board->RequireInsideGrid(row.anchor, row.size);
+  record->Size = row.size;
+  StoreOnBoard(NewBlock(record), row.anchor);
   startBlocks_.insert(record);
   Note(rules::Move::Create);
 }
 
 bool BlockMoves::IsStartBlock(const ItemRef& record) const { return startBlocks_.contains(record); }
 
-void BlockMoves::LaySolutionBlock(const ItemRef& record) {
+void BlockMoves::LaySolutionBlock(const ItemRef& record, const rules::LevelBlock& row) {
   PutHeldBlockBack();
   const Action action(*this);
   InvenGridManager& grid = board.Require();
-  const IntVector2 anchor(record->_nSaveX, record->_nSaveY);
-  grid.RequireInsideGrid(anchor, record->Size);
+  const IntVector2 anchor = row.anchor;
+  grid.RequireInsideGrid(anchor, row.size);
   const SlotScript& anchorSlot = grid.SlotAt(anchor);
   if (anchorSlot.storedItemObject && ItemScript::RecordOf(*anchorSlot.storedItemObject) == record &&
-      anchorSlot.storedItemStartPos == anchor) {
+      anchorSlot.storedItemStartPos == anchor && record->Size == row.size) {
     return;
   }
   bool listChanged = false;
-  for (engine::GameObject* inTheWay : grid.BlocksIn(anchor, record->Size)) {
+  for (engine::GameObject* inTheWay : grid.BlocksIn(anchor, row.size)) {
     MoveToList(*inTheWay);
     listChanged = true;
   }
-  // Its kind's own block: from the list, else from elsewhere on the board.
+  // Its own block: the very record wherever it is, else one of its kind, from the list first.
   ItemList& records = *list->currentItemList;
+  const auto own = std::find(records.begin(), records.end(), record);
   const auto sameKind = std::find_if(records.begin(), records.end(),
                                      [&](const ItemRef& r) { return r->GlobalID == record->GlobalID; });
-  if (sameKind != records.end()) {
-    records.erase(sameKind);
+  engine::GameObject* ownOnBoard = grid.BlockOfRecord(*record);
+  if (own != records.end() || (!ownOnBoard && sameKind != records.end())) {
+    records.erase(own != records.end() ? own : sameKind);
     listChanged = true;
     Note(rules::Move::TakeFromList);
-  } else if (engine::GameObject* placed = grid.BlockOfKind(record->GlobalID)) {
+  } else if (engine::GameObject* placed = ownOnBoard ? ownOnBoard : grid.BlockOfKind(record->GlobalID)) {
     const IntVector2 at = grid.AnchorOf(*placed);
     grid.GetItem(grid.slotGrid.at(at.x, at.y));
     placed->transform().SetPivot({0.5f, 0.5f});
@@ -305,6 +314,7 @@ void BlockMoves::LaySolutionBlock(const ItemRef& record) {
   } else {
     Note(rules::Move::Create);
   }
+  record->Size = row.size;  // the record may have been turned in the list meanwhile
   StoreOnBoard(NewBlock(record), anchor);
   Note(rules::Move::Store);
   if (listChanged) list->sortManager->SortAndFilterList();

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Rules/History.h"
+#include "Rules/LevelFile.h"
 #include "Script/Holdings/BlockKeys.h"
 #include "Script/ItemObject/ItemClass.h"
 #include "Script/Misc/IntVector2.h"
@@ -53,12 +54,13 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   // A new block into the hand, or new blocks into the list.
   void Create(const ItemRef& record);
   void CreateInList(const ItemList& records);
-  // A block of the level file on its solved place, for a tip or a step: the blocks in its way go
-  // back to the list and its kind's own block leaves the list (or the board), so no kind is
-  // doubled. Nothing happens when it already lies there.
-  void LaySolutionBlock(const ItemRef& record);
+  // The record of a level file's `row` on the row's solved place, for a tip or a step: the
+  // blocks in its way go back to the list and its kind's own block leaves the list (or the
+  // board), so no kind is doubled. Nothing happens when it already lies there. The place is the
+  // file's, not the record's, which moves with the block.
+  void LaySolutionBlock(const ItemRef& record, const rules::LevelBlock& row);
   // One of the blocks a level lays at its start; these stay where they are in play.
-  void LayStartBlock(const ItemRef& record);
+  void LayStartBlock(const ItemRef& record, const rules::LevelBlock& row);
   bool IsStartBlock(const ItemRef& record) const;
 
   // --- the held block

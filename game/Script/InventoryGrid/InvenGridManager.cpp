@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,7 @@ void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
 
 void InvenGridManager::SetStartGrid() {
   _itemList.clear();
+  levelRows.clear();
   const int32_t level = RequireGameManager()._nCurrentLevel;
   const std::string path = std::to_string(level);
   rules::ProblemList problems(path + ".csv");
@@ -81,6 +83,7 @@ void InvenGridManager::SetStartGrid() {
   }
   if (levelRefused) return;
   for (const rules::LevelBlock& block : file.blocks) _itemList.push_back(RecordOf(block));
+  levelRows = file.blocks;
 }
 
 void InvenGridManager::InitGrid() {
@@ -88,7 +91,7 @@ void InvenGridManager::InitGrid() {
   const int32_t startCount = StartCount();
   // A partial level lays out the rows it has.
   for (int32_t n = 0; n < startCount && static_cast<size_t>(_nStep) < _itemList.size(); ++n) {
-    moves->LayStartBlock(_itemList.at(static_cast<size_t>(_nStep)));
+    moves->LayStartBlock(_itemList.at(static_cast<size_t>(_nStep)), levelRows.at(static_cast<size_t>(_nStep)));
     ++_nStep;
   }
 }
@@ -245,12 +248,20 @@ std::vector<engine::GameObject*> InvenGridManager::BlocksIn(IntVector2 start, In
   return blocks;
 }
 
-engine::GameObject* InvenGridManager::BlockOfKind(int32_t globalID) const {
+engine::GameObject* InvenGridManager::FirstBlock(const std::function<bool(const ItemClass&)>& test) const {
   for (int32_t x = 0; x < gridSize.x; ++x) {
     for (int32_t y = 0; y < gridSize.y; ++y) {
       engine::GameObject* block = SlotAt({x, y}).storedItemObject.Get();
-      if (block && ItemScript::RecordOf(*block)->GlobalID == globalID) return block;
+      if (block && test(*ItemScript::RecordOf(*block))) return block;
     }
   }
   return nullptr;
+}
+
+engine::GameObject* InvenGridManager::BlockOfKind(int32_t globalID) const {
+  return FirstBlock([globalID](const ItemClass& r) { return r.GlobalID == globalID; });
+}
+
+engine::GameObject* InvenGridManager::BlockOfRecord(const ItemClass& record) const {
+  return FirstBlock([&record](const ItemClass& r) { return &r == &record; });
 }

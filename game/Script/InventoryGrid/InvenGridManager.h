@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Rules/LevelFile.h"
 #include "Script/InventoryGrid/SlotColorHighlights.h"
 #include "Script/InventoryGrid/SlotGrid.h"
 #include "Script/ItemObject/ItemClass.h"
@@ -54,6 +56,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   int32_t checkState = kAreaRefused;
   bool isOverEdge = false;
   ItemList _itemList;  // the level file's blocks in solution order
+  // The same rows as the file gives them: their solved places, which moving a record's block
+  // never changes.
+  std::vector<rules::LevelBlock> levelRows;
   int32_t _nStep = 0;
   int32_t _nCurrentTip = 0;
   // The level file read at the last level start would break the board, so nothing of it is laid
@@ -106,8 +111,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   IntVector2 AnchorOf(const engine::GameObject& block) const;
   // The stored blocks covering any slot of the rectangle, each once.
   std::vector<engine::GameObject*> BlocksIn(IntVector2 start, IntVector2 size) const;
-  // A stored block of this catalogue ID, or nullptr.
+  // A stored block of this catalogue ID, or of this very record; nullptr when there is none.
   engine::GameObject* BlockOfKind(int32_t globalID) const;
+  engine::GameObject* BlockOfRecord(const ItemClass& record) const;
   // Catalogue IDs of the blocks the current level lays at its start.
   std::vector<int32_t> StartKinds() const;
 
@@ -130,6 +136,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // The level file read again and its start laid out, with the list of a fresh level.
   void StartOver();
   int32_t StartCount() const;
+  engine::GameObject* FirstBlock(const std::function<bool(const ItemClass&)>& test) const;
   // Lays solution block `index` of the level file on its solved place (tips and auto steps).
   const ItemClass& PlaceSolutionBlock(int32_t index, std::string_view logLine);
   // A press and release while a block is held after a tap: this one is its drop.

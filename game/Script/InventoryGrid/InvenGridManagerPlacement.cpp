@@ -201,6 +201,9 @@ engine::Ref<engine::GameObject> InvenGridManager::GetItem(const engine::Ref<engi
 
 void InvenGridManager::RetestUnderPointer() {
   if (!SlotSectorScript::sectorScript || !highlightedSlot || !ItemScript::selectedItem) return;
+  // The new block's own shift, as entering the quarter afresh would give it: an odd side left
+  // shifted by the block held before would not be centred on the slot.
+  SlotSectorScript::posOffset = IntVector2::Zero();
   SlotSectorScript::sectorScript->PosOffset();
   RefrechColor(true);
   ItemScript::PlaceHeldBlock();

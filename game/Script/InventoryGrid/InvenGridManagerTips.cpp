@@ -33,8 +33,8 @@ bool InvenGridManager::CanGiveTip() const {
       engine::Log::Warning(refusal + "the level file has no block " + std::to_string(row + 1));
       return false;
     }
-    const ItemClass& record = *_itemList[static_cast<size_t>(row)];
-    if (std::optional<std::string> problem = OutsideGrid({record._nSaveX, record._nSaveY}, record.Size)) {
+    const rules::LevelBlock& block = levelRows.at(static_cast<size_t>(row));
+    if (std::optional<std::string> problem = OutsideGrid(block.anchor, block.size)) {
       engine::Log::Warning(refusal + "its " + *problem);
       return false;
     }
@@ -74,7 +74,7 @@ void InvenGridManager::NextStep() {
 const ItemClass& InvenGridManager::PlaceSolutionBlock(int32_t index, std::string_view logLine) {
   const ItemRef& record = _itemList.at(static_cast<size_t>(index));
   engine::Log::Info(logLine);
-  moves->LaySolutionBlock(record);
+  moves->LaySolutionBlock(record, levelRows.at(static_cast<size_t>(index)));
   engine::Log::Info(std::to_string(record->GlobalID));
   return *record;
 }
