@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -18,8 +19,12 @@ namespace {
 
 constexpr std::array<int, 3> kQuitSignals = {SIGTERM, SIGINT, SIGHUP};
 
+// A signal may land on any thread, so the flag is a lock-free atomic rather than a plain
+// sig_atomic_t: safe in a handler and seen by the loop's thread without a race.
+static_assert(std::atomic<int>::is_always_lock_free);
+
 struct SignalState {
-  volatile std::sig_atomic_t received = 0;
+  std::atomic<int> received{0};
   int pipe[2] = {-1, -1};
   std::array<struct sigaction, kQuitSignals.size()> previous{};
   bool installed = false;
@@ -29,7 +34,7 @@ SignalState g_signals;
 
 extern "C" void OnQuitSignal(int) {
   const int savedErrno = errno;
-  g_signals.received = 1;
+  g_signals.received.store(1, std::memory_order_relaxed);
   const char byte = 1;
   // A full pipe already holds a wake-up; nothing more to say.
   [[maybe_unused]] const ssize_t written = ::write(g_signals.pipe[1], &byte, 1);
@@ -62,7 +67,7 @@ bool WaitReadable(std::array<pollfd, 2>& fds, nfds_t count) {
 
 QuitSignals::QuitSignals(std::function<void()> wake) {
   if (g_signals.installed) throw std::logic_error("quit signals are installed twice");
-  g_signals.received = 0;
+  g_signals.received.store(0);
   if (!OpenPipe(g_signals.pipe)) return;
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
@@ -87,7 +92,7 @@ QuitSignals::~QuitSignals() {
   ClosePair(g_signals.pipe);
 }
 
-bool QuitSignals::Received() { return g_signals.received != 0; }
+bool QuitSignals::Received() { return g_signals.received.load(std::memory_order_relaxed) != 0; }
 
 void QuitSignals::Watch(std::function<void()> wake) const {
   std::array<pollfd, 2> fds{{{stop_[0], POLLIN, 0}, {g_signals.pipe[0], POLLIN, 0}}};
