@@ -1,7 +1,6 @@
 #include "engine/Ui/Image.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/Renderer.h"
@@ -75,9 +74,9 @@ uint64_t Image::Appearance() const {
   uint64_t h = Mix(0, reinterpret_cast<uintptr_t>(sprite_.get()));
   h = Mix(h, static_cast<uint64_t>(type));
   h = Mix(h, preserveAspect);
-  h = Mix(h, std::bit_cast<uint32_t>(pixelsPerUnitMultiplier));
-  h = Mix(h, std::bit_cast<uint32_t>(tileSize.x));
-  h = Mix(h, std::bit_cast<uint32_t>(tileSize.y));
+  h = MixFloat(h, pixelsPerUnitMultiplier);
+  h = MixFloat(h, tileSize.x);
+  h = MixFloat(h, tileSize.y);
   return Mix(h, static_cast<uint64_t>(quarterTurns_));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/Ui/Text.h"
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 #include <cmath>
 
@@ -153,13 +152,13 @@ Rect Text::DrawnBounds(Renderer& renderer, const Rect& worldRect) {
 }
 
 uint64_t Text::Appearance() const {
-  uint64_t h = Mix(std::hash<std::string>{}(text_), std::bit_cast<uint32_t>(style_.fontSize));
+  uint64_t h = MixFloat(std::hash<std::string>{}(text_), style_.fontSize);
   h = Mix(h, static_cast<uint64_t>(style_.alignX) * 4 + static_cast<uint64_t>(style_.alignY));
   h = Mix(h, style_.wrap * 8 + style_.bold * 4 + autoShrink_ * 2 + caretVisible_);
   h = Mix(h, std::hash<std::string>{}(style_.language));
-  h = Mix(h, std::bit_cast<uint32_t>(minFontSize_));
-  h = Mix(h, std::bit_cast<uint32_t>(padding_.x));
-  return Mix(h, std::bit_cast<uint32_t>(padding_.y));
+  h = MixFloat(h, minFontSize_);
+  h = MixFloat(h, padding_.x);
+  return MixFloat(h, padding_.y);
 }
 
 // Editing happens at the end of the text, so the caret sits after the last character.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -43,6 +44,12 @@ class Graphic : public Component {
  protected:
   // Folds `value` into the hash `h`, for Appearance.
   static uint64_t Mix(uint64_t h, uint64_t value) { return (h ^ value) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
+  // A float by its bits (the browser's standard library has no std::bit_cast yet).
+  static uint64_t MixFloat(uint64_t h, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return Mix(h, uint64_t{bits});
+  }
 
  private:
   Color color_ = Color::White();
