@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "InlayApp.h"
 #include "Scene/MainScene.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/InventoryGrid/SlotSectorScript.h"
@@ -45,7 +46,7 @@ class GameData {
     engine::Log::SetConsole(false);
     engine::Application::SetPersistentDataPath(folder_);
     engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::Open(folder_);
+    engine::PlayerPrefs::Open(folder_, InlayApp().preferencesFile);
     engine::PlayerPrefs::SetInt("CurrentLevel", 2);
     engine::Resources::SetRoots((fs::path(folder_) / "Resources").string(), INLAY_ASSETS_DIR);
     engine::LocalizationSettings::SetFolder(std::string(INLAY_ASSETS_DIR) + "/Localization");

@@ -1,5 +1,6 @@
 // Inlay's entry point: on the desktop the engine's runner reads the command line and runs the
 // main scene; in the browser the page runs it, always as a player's game.
+#include "InlayApp.h"
 #include "Scene/MainScene.h"
 #include "Script/UI/NewTable.h"
 
@@ -21,6 +22,7 @@ void BuildScene(engine::Scene& scene, bool designer) {
 #ifdef __EMSCRIPTEN__
 int main() {
   engine::web::RunInBrowser({
+      .app = InlayApp(),
       .buildScene = [](engine::Scene& scene) { BuildScene(scene, false); },
       .turnPrompt = [] { return NewTableText("Turn your phone"); },
   });
@@ -29,6 +31,7 @@ int main() {
 #else
 int main(int argc, char** argv) {
   engine::sdl::GameDescription game{
+      .app = InlayApp(),
       .flags = {{"--designer", "show the level designer's tools"}},
       .buildScene = [](engine::Scene& scene,
                        const engine::sdl::GameFlags& flags) { BuildScene(scene, flags.contains("--designer")); },

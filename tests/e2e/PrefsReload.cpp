@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "InlayApp.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
   std::string report;
   {
     engine::LogCapture capture;
-    engine::PlayerPrefs::Open(folder);
+    engine::PlayerPrefs::Open(folder, InlayApp().preferencesFile);
     for (const engine::LogLine& line : capture.Lines()) {
       if (line.level != engine::LogLevel::Info) report += line.message + "\n";
     }

@@ -12,6 +12,7 @@
 #include "engine/sdl/AppRunner.h"
 #include "engine/sdl/PngImage.h"
 #include "support/TempDir.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void ClickScene(engine::Scene& scene, const engine::sdl::GameFlags& flags) {
   engine::StateDump::Register("designer", [designer = flags.contains("--designer")] { return designer; });
 }
 
-const engine::sdl::GameDescription kGame{{{"--designer", "designer tools"}}, ClickScene};
+const engine::sdl::GameDescription kGame{
+    .app = testsupport::TestApp(), .flags = {{"--designer", "designer tools"}}, .buildScene = ClickScene};
 
 class AppRunnerTest : public ::testing::Test {
  protected:
@@ -166,11 +168,14 @@ class EndingTest : public ::testing::TestWithParam<EndingCase> {
 };
 
 TEST_P(EndingTest, SavesAndExitsCleanly) {
-  const engine::sdl::GameDescription game{{}, [](engine::Scene& scene, const engine::sdl::GameFlags&) {
-    auto* ender = scene.CreateRoot("Ender")->AddComponent<EndOnThirdFrame>();
-    ender->end = GetParam().end;
-    engine::StateDump::Register("frames", [ender = engine::Ref<EndOnThirdFrame>(ender)] { return ender->frames; });
-  }};
+  const engine::sdl::GameDescription game{.app = testsupport::TestApp(), .flags = {},
+                                          .buildScene = [](engine::Scene& scene, const engine::sdl::GameFlags&) {
+                                            auto* ender = scene.CreateRoot("Ender")->AddComponent<EndOnThirdFrame>();
+                                            ender->end = GetParam().end;
+                                            engine::StateDump::Register("frames", [ender = engine::Ref<EndOnThirdFrame>(ender)] {
+                                              return ender->frames;
+                                            });
+                                          }};
   std::vector<std::string> args = {"--data-dir", dir.path(), "--dump-state", dir.File("state.json"), "--frames", "600"};
   // The window draws in software: how it draws is not what is tested, and the system's GPU
   // drivers would only bring their own unreleased memory.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdl/CommandLine.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using engine::sdl::RunOptions;
 
 const std::vector<engine::sdl::GameFlag> kGameFlags = {{"--designer", "show the designer's tools"}};
 
-std::variant<RunOptions, CommandLineExit> Parse(std::vector<std::string> args) { return ParseCommandLine(args, kGameFlags); }
+std::variant<RunOptions, CommandLineExit> Parse(std::vector<std::string> args) { return ParseCommandLine(args, kGameFlags, testsupport::TestApp()); }
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto parsed = Parse({"--headless", "--frames", "12", "--size", "800x600", "--software", "--record", "r.txt",
@@ -47,9 +48,10 @@ TEST(CommandLine, DefaultsToAWindowAtFullHdReference) {
 TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
   const auto version = std::get<CommandLineExit>(Parse({"--version"}));
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.text, "inlay " INLAY_VERSION "\n");
+  EXPECT_EQ(version.text, "engine-test 9.8.7\n");
   const auto help = std::get<CommandLineExit>(Parse({"--headless", "--help"}));
   EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.text.rfind("Usage: engine-test [options]\n", 0), 0u);
   EXPECT_NE(help.text.find("--screenshot N:FILE"), std::string::npos);
   EXPECT_NE(help.text.find("--designer"), std::string::npos);
 }
@@ -79,6 +81,7 @@ TEST(CommandLine, BadArgumentsAreUsageErrors) {
     const CommandLineExit& exit = std::get<CommandLineExit>(parsed);
     EXPECT_EQ(exit.code, 2);
     EXPECT_NE(exit.text.find(c.message), std::string::npos) << exit.text;
+    EXPECT_EQ(exit.text.rfind("engine-test: ", 0), 0u) << exit.text;
   }
 }
 

@@ -44,7 +44,7 @@ TEST(FileLock, ALinkAtItsNameIsNotFollowed) {
 // The other copy's save ends within milliseconds; this one waits for it rather than failing.
 TEST(FileLock, ASaveWaitsForTheCopyHoldingTheLock) {
   testsupport::TempDir dir;
-  engine::PlayerPrefs::Open(dir.path());
+  engine::PlayerPrefs::Open(dir.path(), "prefs.json");
   auto otherCopy = std::make_unique<FileLock>(dir.File("prefs.json.lock"), 0ms);
   std::thread release([&otherCopy] {
     std::this_thread::sleep_for(100ms);

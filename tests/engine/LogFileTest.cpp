@@ -24,25 +24,25 @@ class LogFileTest : public ::testing::Test {
 
 TEST_F(LogFileTest, RotatesBeforePassingTheLimitKeepingOneOlderFile) {
   const std::string line(99, 'x');  // 110 bytes with "[info] " and the line feed
-  dir.Write("inlay.log", std::string(Log::kRotateBytes - 50, 'o'));
-  ASSERT_TRUE(Log::SetFile(dir.File("inlay.log")));
+  dir.Write("run.log", std::string(Log::kRotateBytes - 50, 'o'));
+  ASSERT_TRUE(Log::SetFile(dir.File("run.log")));
   Log::Info("first");   // still fits
   Log::Info(line);      // would pass the limit: the file rotates first
-  EXPECT_EQ(fs::file_size(dir.File("inlay.log.1")), Log::kRotateBytes - 50 + 13);
-  EXPECT_EQ(dir.Read("inlay.log"), "[info] " + line + "\n");
+  EXPECT_EQ(fs::file_size(dir.File("run.log.1")), Log::kRotateBytes - 50 + 13);
+  EXPECT_EQ(dir.Read("run.log"), "[info] " + line + "\n");
 
   for (uintmax_t written = 0; written <= Log::kRotateBytes; written += line.size() + 8) Log::Info(line);
-  EXPECT_LE(fs::file_size(dir.File("inlay.log")), Log::kRotateBytes);
-  EXPECT_LE(fs::file_size(dir.File("inlay.log.1")), Log::kRotateBytes);
-  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"inlay.log", "inlay.log.1"}));
+  EXPECT_LE(fs::file_size(dir.File("run.log")), Log::kRotateBytes);
+  EXPECT_LE(fs::file_size(dir.File("run.log.1")), Log::kRotateBytes);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"run.log", "run.log.1"}));
 }
 
 TEST_F(LogFileTest, LinksAtTheLogsNamesAreNeverFollowed) {
   testsupport::TempDir elsewhere;
   elsewhere.Write("victim", "untouched");
-  fs::create_symlink(elsewhere.File("victim"), dir.File("inlay.log"));
+  fs::create_symlink(elsewhere.File("victim"), dir.File("run.log"));
   std::string error;
-  EXPECT_FALSE(Log::SetFile(dir.File("inlay.log"), &error));
+  EXPECT_FALSE(Log::SetFile(dir.File("run.log"), &error));
   EXPECT_NE(error.find("link"), std::string::npos) << error;
   Log::Info("not written anywhere");
 

@@ -34,7 +34,7 @@ int Rounds() {
 // the counter of its first finished save through `report`, so the parent knows it got going.
 [[noreturn]] void SaveUntilKilled(const std::string& folder, int report) {
   engine::Log::SetConsole(false);
-  PlayerPrefs::Open(folder);
+  PlayerPrefs::Open(folder, "prefs.json");
   for (int32_t n = PlayerPrefs::GetInt("Counter") + 1;; ++n) {
     PlayerPrefs::SetInt("Counter", n);
     PlayerPrefs::SetString("Echo", std::to_string(n));
@@ -48,7 +48,7 @@ int Rounds() {
 
 TEST(PlayerPrefsDurability, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   testsupport::TempDir dir;
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   PlayerPrefs::SetInt("Counter", 0);
   PlayerPrefs::SetString("Echo", "0");
   PlayerPrefs::SetString("Padding", std::string(kPaddingSize, 'x'));
@@ -77,7 +77,7 @@ TEST(PlayerPrefsDurability, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(reported) << "round " << round << ": the child never finished a save";
 
     engine::LogCapture log;
-    PlayerPrefs::Open(dir.path());
+    PlayerPrefs::Open(dir.path(), "prefs.json");
     EXPECT_TRUE(log.Lines().empty()) << "round " << round << ": " << log.Lines().front().message;
     const int32_t counter = PlayerPrefs::GetInt("Counter", -1);
     EXPECT_EQ(PlayerPrefs::GetString("Echo"), std::to_string(counter)) << "round " << round;
@@ -91,7 +91,7 @@ TEST(PlayerPrefsDurability, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
 // of saves that failed.
 [[noreturn]] void SaveAsCopy(const std::string& folder, int32_t writer, int saves) {
   engine::Log::SetConsole(false);
-  PlayerPrefs::Open(folder);
+  PlayerPrefs::Open(folder, "prefs.json");
   PlayerPrefs::SetInt("Writer", writer);
   PlayerPrefs::SetString("Padding", std::string(kPaddingSize, 'a' + writer));
   int failed = 0;

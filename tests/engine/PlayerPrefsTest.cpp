@@ -28,7 +28,7 @@ class PlayerPrefsTest : public ::testing::Test {
 };
 
 TEST_F(PlayerPrefsTest, EmptyStoreGivesTheReadersDefaults) {
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 1), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("LevelStar", 99), 99);
   EXPECT_EQ(PlayerPrefs::GetString("DailyReward", "0"), "0");
@@ -37,7 +37,7 @@ TEST_F(PlayerPrefsTest, EmptyStoreGivesTheReadersDefaults) {
 }
 
 TEST_F(PlayerPrefsTest, SavedValuesComeBackAfterReopeningAsAFlatJsonObject) {
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   PlayerPrefs::SetInt("CurrentLevel", 2);
   PlayerPrefs::SetInt("LevelStar", 99);
   PlayerPrefs::SetInt("Lowest", INT32_MIN);
@@ -54,7 +54,7 @@ TEST_F(PlayerPrefsTest, SavedValuesComeBackAfterReopeningAsAFlatJsonObject) {
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
 
   PlayerPrefs::Reset();
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 2);
   EXPECT_EQ(PlayerPrefs::GetInt("LevelStar"), 98);
   EXPECT_EQ(PlayerPrefs::GetInt("Lowest"), INT32_MIN);
@@ -68,7 +68,7 @@ TEST_F(PlayerPrefsTest, SavedValuesComeBackAfterReopeningAsAFlatJsonObject) {
 
 TEST_F(PlayerPrefsTest, ReadingAKeyAsTheOtherTypeGivesTheDefaultWithOneWarning) {
   dir.Write("prefs.json", R"({"LevelStar": "many", "DailyReward": 20261223})");
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_EQ(PlayerPrefs::GetInt("LevelStar", 99), 99);
   EXPECT_EQ(PlayerPrefs::GetInt("LevelStar", 99), 99);
   EXPECT_EQ(PlayerPrefs::GetString("DailyReward", "0"), "0");
@@ -91,7 +91,7 @@ TEST_P(CorruptPrefsTest, IsSetAsideWithAWarningAndTheStoreStartsEmpty) {
   dir.Write("prefs.json", contents);
   dir.Write("prefs.json.corrupt", "an older broken file");
 
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
 
   EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 1), 1);
@@ -104,7 +104,7 @@ TEST_P(CorruptPrefsTest, IsSetAsideWithAWarningAndTheStoreStartsEmpty) {
   ASSERT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::Reset();
   log.Clear();
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 3);
   EXPECT_TRUE(log.Lines().empty());
 }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerPrefsTest, AFileOverTheSizeLimitIsSetAsideUnparsed) {
   const std::string padding(PlayerPrefs::kMaxFileBytes, 'x');
   dir.Write("prefs.json", R"({"CurrentLevel": 3, "Padding": ")" + padding + "\"}");
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
   EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "larger than 1048576 bytes"));
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json.corrupt", "prefs.json.lock"}));
@@ -133,7 +133,7 @@ class BadKeyTest : public PlayerPrefsTest, public ::testing::WithParamInterface<
 TEST_P(BadKeyTest, FallsBackAloneAndTheOtherKeysAreKept) {
   dir.Write("prefs.json", std::string(R"({"CurrentLevel": 7, "LevelStar": 12, "GameBg": )") + GetParam().contents +
                               R"(, "DailyReward": "20261223"})");
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
 
   EXPECT_EQ(PlayerPrefs::GetInt("GameBg", 0), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey("GameBg"));
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BadKeyTest,
 
 TEST_F(PlayerPrefsTest, AnIntegerOutsideItsRangeGivesTheDefaultWithOneWarningNamingTheKey) {
   dir.Write("prefs.json", R"({"GameBg": 37, "SoundSetting": 0, "LanguageIndex": "five"})");
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_EQ(PlayerPrefs::GetIntInRange("GameBg", 0, 0, 11), 0);
   EXPECT_EQ(PlayerPrefs::GetIntInRange("GameBg", 0, 0, 11), 0);
   EXPECT_EQ(PlayerPrefs::GetIntInRange("SoundSetting", 1, 0, 1), 0);
@@ -178,7 +178,7 @@ class NotAFileTest : public PlayerPrefsTest, public ::testing::WithParamInterfac
 TEST_P(NotAFileTest, IsLeftUnreadAndTheStoreStartsEmpty) {
   const std::string prefs = dir.File("prefs.json");
   if (!GetParam().plant(prefs)) GTEST_SKIP() << "this file system cannot hold " << GetParam().what;
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
 
   EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLevel"));
   EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "are not read"));
@@ -219,7 +219,7 @@ class CountingCalls : public engine::FileCalls {
 // The game saves at every start; a file that holds the values already is not written (and synced)
 // again, whether it was read or saved last.
 TEST_F(PlayerPrefsTest, ASaveThatWouldWriteTheSameAgainWritesNothing) {
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   PlayerPrefs::SetInt("CurrentLevel", 3);
   ASSERT_TRUE(PlayerPrefs::Save());
   CountingCalls calls;
@@ -227,7 +227,7 @@ TEST_F(PlayerPrefsTest, ASaveThatWouldWriteTheSameAgainWritesNothing) {
   EXPECT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::SetInt("CurrentLevel", 3);
   EXPECT_TRUE(PlayerPrefs::Save());
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_TRUE(PlayerPrefs::Save());
   EXPECT_EQ(calls.written, 0);
 
@@ -238,7 +238,7 @@ TEST_F(PlayerPrefsTest, ASaveThatWouldWriteTheSameAgainWritesNothing) {
 
   // A file written by another hand is rewritten once in the game's own form.
   dir.Write("prefs.json", "{ \"CurrentLevel\": 4 }");
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir.path(), "prefs.json");
   EXPECT_TRUE(PlayerPrefs::Save());
   EXPECT_EQ(calls.written, 2);
 }
@@ -246,7 +246,7 @@ TEST_F(PlayerPrefsTest, ASaveThatWouldWriteTheSameAgainWritesNothing) {
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenIsLoggedAndValuesStayInMemory) {
   // A plain file where the folder should be: no permission trick, so it holds for root too.
   dir.Write("blocker", "not a folder");
-  PlayerPrefs::Open(dir.File("blocker/prefs"));
+  PlayerPrefs::Open(dir.File("blocker/prefs"), "prefs.json");
   PlayerPrefs::SetInt("CurrentLevel", 7);
 
   EXPECT_FALSE(PlayerPrefs::Save());

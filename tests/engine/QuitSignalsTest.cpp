@@ -18,7 +18,7 @@ namespace {
 
 TEST(QuitSignals, SavesUnderASignalStormStillWriteWholeFiles) {
   testsupport::TempDir data;
-  engine::PlayerPrefs::Open(data.path());
+  engine::PlayerPrefs::Open(data.path(), "prefs.json");
   for (int i = 0; i < 500; ++i) engine::PlayerPrefs::SetString("Key" + std::to_string(i), std::string(200, 'x'));
   engine::sdl::QuitSignals signals;
   std::atomic<bool> saving{true};

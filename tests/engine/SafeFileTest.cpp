@@ -145,7 +145,7 @@ TEST(SafeFile, AppendingRefusesAFifoAtTheNameAtOnce) {
 // game saves, and the game hears of it until a save goes through again.
 TEST(PlayerPrefsSaveFaults, AFullDiskIsLoggedOnceAndClearsWhenASaveSucceeds) {
   testsupport::TempDir dir;
-  engine::PlayerPrefs::Open(dir.path());
+  engine::PlayerPrefs::Open(dir.path(), "prefs.json");
   engine::PlayerPrefs::SetInt("LevelStar", 10);
   ASSERT_TRUE(engine::PlayerPrefs::Save());
   EXPECT_FALSE(engine::PlayerPrefs::LastSaveFailed());

@@ -71,7 +71,7 @@ class SdlEventPath : public ::testing::Test {
 
   static engine::sdl::WindowOptions Offscreen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return {kWidth, kHeight, true, ""};
+    return {kWidth, kHeight, true, "", "Engine Test"};
   }
 
   engine::sdl::SdlPlatform window{Offscreen()};
@@ -130,7 +130,7 @@ TEST_F(SdlEventPath, TheFirstFingerPressesMovesAndReleasesThePointerAndMouseCopi
 
 TEST_F(SdlEventPath, GoingToTheBackgroundSavesAndTheSystemEndingTheAppQuits) {
   testsupport::TempDir data;
-  engine::PlayerPrefs::Open(data.path());
+  engine::PlayerPrefs::Open(data.path(), "prefs.json");
   engine::PlayerPrefs::SetInt("LevelStar", 104);
   SDL_Event e{};
   e.type = SDL_APP_WILLENTERBACKGROUND;

@@ -25,7 +25,7 @@ class SdlKeys : public ::testing::Test {
   }
   static engine::sdl::WindowOptions Offscreen() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return {400, 300, true, ""};
+    return {400, 300, true, "", "Engine Test"};
   }
 
   engine::sdl::SdlPlatform window{Offscreen()};

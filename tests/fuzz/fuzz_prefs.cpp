@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = fuzzsupport::AsText(data, size);
   folder.Write("prefs.json", input);
 
-  PlayerPrefs::Open(folder.path());
+  PlayerPrefs::Open(folder.path(), "prefs.json");
   const bool setAside = Exists(aside);
   Check(setAside != Exists(file), "the file was neither kept nor moved aside");
   for (std::string_view key : kKeys) {
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string written = folder.Read("prefs.json");
 
   fs::remove(aside, ec);
-  PlayerPrefs::Open(folder.path());
+  PlayerPrefs::Open(folder.path(), "prefs.json");
   Check(!Exists(aside), "a file the store wrote itself was set aside");
   for (size_t i = 0; i < std::size(kKeys); ++i) Check(Read(kKeys[i]) == before[i], "a value changed on reload");
   Check(PlayerPrefs::Save() && folder.Read("prefs.json") == written, "saving what was read wrote another file");

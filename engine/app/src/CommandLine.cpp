@@ -10,9 +10,9 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kMaxSide = 16384;
 
-std::string Help(const std::vector<GameFlag>& gameFlags) {
+std::string Help(const std::vector<GameFlag>& gameFlags, const std::string& command) {
   std::string text =
-      "Usage: inlay [options]\n"
+      "Usage: " + command + " [options]\n"
       "\n"
       "  --help                 show this help and exit\n"
       "  --version              show the version and exit\n"
@@ -35,15 +35,15 @@ std::string Help(const std::vector<GameFlag>& gameFlags) {
 
 class Parser {
  public:
-  Parser(std::span<const std::string> arguments, const std::vector<GameFlag>& gameFlags)
-      : arguments_(arguments), gameFlags_(gameFlags) {}
+  Parser(std::span<const std::string> arguments, const std::vector<GameFlag>& gameFlags, const AppInfo& app)
+      : arguments_(arguments), gameFlags_(gameFlags), app_(app) {}
 
   std::variant<RunOptions, CommandLineExit> Run() {
     RunOptions options;
     for (index_ = 0; index_ < arguments_.size(); ++index_) {
       const std::string& arg = arguments_[index_];
-      if (arg == "--help") return CommandLineExit{0, Help(gameFlags_)};
-      if (arg == "--version") return CommandLineExit{0, "inlay " INLAY_VERSION "\n"};
+      if (arg == "--help") return CommandLineExit{0, Help(gameFlags_, app_.command)};
+      if (arg == "--version") return CommandLineExit{0, app_.command + " " + app_.version + "\n"};
       if (arg == "--headless") options.headless = true;
       else if (arg == "--software") options.software = true;
       else if (arg == "--frames") options.frames = Count(Value(arg), arg);
@@ -62,7 +62,7 @@ class Parser {
 
  private:
   void Fail(std::string problem) {
-    if (!error_) error_ = CommandLineExit{kUsageError, "inlay: " + problem + " (see inlay --help)\n"};
+    if (!error_) error_ = CommandLineExit{kUsageError, app_.command + ": " + problem + " (see " + app_.command + " --help)\n"};
   }
 
   std::string Value(const std::string& option) {
@@ -110,6 +110,7 @@ class Parser {
 
   std::span<const std::string> arguments_;
   const std::vector<GameFlag>& gameFlags_;
+  const AppInfo& app_;
   size_t index_ = 0;
   std::optional<CommandLineExit> error_;
 };
@@ -117,8 +118,8 @@ class Parser {
 }  // namespace
 
 std::variant<RunOptions, CommandLineExit> ParseCommandLine(std::span<const std::string> arguments,
-                                                           const std::vector<GameFlag>& gameFlags) {
-  return Parser(arguments, gameFlags).Run();
+                                                           const std::vector<GameFlag>& gameFlags, const AppInfo& app) {
+  return Parser(arguments, gameFlags, app).Run();
 }
 
 }  // namespace engine::sdl

@@ -13,15 +13,16 @@
 
 namespace engine::app {
 
-RuntimeServices::RuntimeServices(const std::string& dataFolder, const std::string& bundledAssets) {
+RuntimeServices::RuntimeServices(const std::string& dataFolder, const std::string& bundledAssets, const AppInfo& app) {
   namespace fs = std::filesystem;
   Application::ClearQuit();
   Application::SetPersistentDataPath(dataFolder);
   if (!Application::CreateDirectories(dataFolder)) Log::Warning("Cannot create the data folder " + dataFolder);
-  const std::string logFile = (fs::path(dataFolder) / "inlay.log").string();
+  const std::string logFile = (fs::path(dataFolder) / app.logFile).string();
   if (std::string error; !Log::SetFile(logFile, &error)) Log::Warning(error + "; logging to standard error only");
-  PlayerPrefs::Open(dataFolder);
+  PlayerPrefs::Open(dataFolder, app.preferencesFile);
   Resources::SetRoots((fs::path(dataFolder) / "Resources").string(), bundledAssets);
+  Application::SetPlatformFromEnvironment(app.EnvironmentVariable("PLATFORM"));
   LocalizationSettings::InitializationOperation();
 }
 

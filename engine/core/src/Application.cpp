@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "engine/Log.h"
 
@@ -14,7 +13,7 @@ namespace fs = std::filesystem;
 struct ApplicationState {
   bool quitRequested = false;
   std::string persistentDataPath;
-  std::optional<RuntimePlatform> platform;  // unset: taken from INLAY_PLATFORM on first use
+  RuntimePlatform platform = RuntimePlatform::Linux;
 };
 
 ApplicationState& State() {
@@ -22,14 +21,13 @@ ApplicationState& State() {
   return state;
 }
 
-// Phone behaviour can be tried on the desktop: INLAY_PLATFORM=android or ios.
-RuntimePlatform PlatformFromEnvironment() {
-  const char* value = std::getenv("INLAY_PLATFORM");
+RuntimePlatform PlatformFromEnvironment(const std::string& variable) {
+  const char* value = std::getenv(variable.c_str());
   if (!value || !*value) return RuntimePlatform::Linux;
   const std::string_view name(value);
   if (name == "android") return RuntimePlatform::Android;
   if (name == "ios") return RuntimePlatform::IPhone;
-  if (name != "linux") Log::Warning("Unknown INLAY_PLATFORM \"" + std::string(name) + "\"; running as Linux");
+  if (name != "linux") Log::Warning("Unknown " + variable + " \"" + std::string(name) + "\"; running as Linux");
   return RuntimePlatform::Linux;
 }
 
@@ -42,11 +40,7 @@ void Application::ClearQuit() { State().quitRequested = false; }
 const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
 
-RuntimePlatform Application::platform() {
-  ApplicationState& s = State();
-  if (!s.platform) s.platform = PlatformFromEnvironment();
-  return *s.platform;
-}
+RuntimePlatform Application::platform() { return State().platform; }
 
 bool Application::isMobilePlatform() {
   const RuntimePlatform p = platform();
@@ -54,6 +48,7 @@ bool Application::isMobilePlatform() {
 }
 
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+void Application::SetPlatformFromEnvironment(const std::string& variable) { SetPlatform(PlatformFromEnvironment(variable)); }
 
 bool Application::FileExists(const std::string& path) {
   std::error_code ec;

@@ -48,8 +48,8 @@ LocalizationState& State() {
 std::string Folder() {
   const LocalizationState& s = State();
   if (!s.folder.empty()) return s.folder;
-  if (!Resources::Bundled().empty()) return (std::filesystem::path(Resources::Bundled()) / "Localization").string();
-  return INLAY_ASSETS_DIR "/Localization";
+  if (Resources::Bundled().empty()) return {};
+  return (std::filesystem::path(Resources::Bundled()) / "Localization").string();
 }
 
 void Install(LocalizationRead read) {

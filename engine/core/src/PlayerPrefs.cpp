@@ -161,11 +161,11 @@ const T* Stored(std::string_view key) {
 
 }  // namespace
 
-void PlayerPrefs::Open(const std::string& folder) {
+void PlayerPrefs::Open(const std::string& folder, const std::string& fileName) {
   PrefsState& s = State();
   s = PrefsState{};
   s.folder = folder;
-  s.filePath = (fs::path(folder) / "prefs.json").string();
+  s.filePath = (fs::path(folder) / fileName).string();
   s.values = Load(s.filePath, s.onDisk);
 }
 

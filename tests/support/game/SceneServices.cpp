@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "InlayApp.h"
 #include "Script/InventoryGrid/SlotSectorScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemObject/ItemScript.h"
@@ -44,7 +45,7 @@ SceneServices::SceneServices(const TempDir& data, std::string_view prefsJson) {
   ForgetSharedState();
   if (!prefsJson.empty()) data.Write("prefs.json", prefsJson);
   engine::Application::SetPersistentDataPath(data.path());
-  engine::PlayerPrefs::Open(data.path());
+  engine::PlayerPrefs::Open(data.path(), InlayApp().preferencesFile);
   engine::Resources::SetRoots(data.File("Resources"), INLAY_ASSETS_DIR);
   engine::LocalizationSettings::SetFolder(std::string(INLAY_ASSETS_DIR) + "/Localization");
   if (!engine::LocalizationSettings::LoadNow()) throw std::runtime_error("the string tables do not load");

@@ -21,6 +21,9 @@ class Application {
   static RuntimePlatform platform();
   static bool isMobilePlatform();
   static void SetPlatform(RuntimePlatform platform);  // tests and phone backends
+  // Phone behaviour can be tried on the desktop: `variable` set to android or ios; unset, empty
+  // or linux is Linux, anything else Linux with a warning.
+  static void SetPlatformFromEnvironment(const std::string& variable);
 
   // File helpers for the data folder; files are written through SafeFile.
   static bool FileExists(const std::string& path);

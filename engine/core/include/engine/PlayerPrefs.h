@@ -13,12 +13,12 @@ class PlayerPrefs {
  public:
   static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
-  // Loads `<folder>/prefs.json`. A missing file starts empty. A key that holds neither a 32-bit
+  // Loads `<folder>/<fileName>`. A missing file starts empty. A key that holds neither a 32-bit
   // integer nor a string is left out with a warning naming it; the other keys are kept. A file
   // that is not a JSON object, cannot be read or is larger than kMaxFileBytes is moved aside
-  // (prefs.json.corrupt, replacing an older one); a folder, FIFO or device at its place is left
+  // (<fileName>.corrupt, replacing an older one); a folder, FIFO or device at its place is left
   // alone unread; either way a warning is logged and the store starts empty.
-  static void Open(const std::string& folder);
+  static void Open(const std::string& folder, const std::string& fileName);
   // Forgets every value and the file (tests).
   static void Reset();
 

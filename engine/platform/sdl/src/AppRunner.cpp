@@ -33,15 +33,10 @@ constexpr int kRunFailed = 1;
 constexpr int kBadInput = 2;
 const WindowOptions kDefaultWindow{};
 
-int Fail(int code, const std::string& message) {
-  std::fprintf(stderr, "inlay: %s\n", message.c_str());
-  return code;
-}
-
-std::vector<std::string> RecordingHeader(const RunOptions& options, Vector2 screen) {
+std::vector<std::string> RecordingHeader(const RunOptions& options, const AppInfo& app, Vector2 screen) {
   const std::string size = std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
-  return {"Inlay input recording (inlay " INLAY_VERSION "), screen " + size,
-          "Replay with: inlay --replay FILE --size " + size + (options.headless ? " --headless" : ""),
+  return {app.name + " input recording (" + app.command + " " + app.version + "), screen " + size,
+          "Replay with: " + app.command + " --replay FILE --size " + size + (options.headless ? " --headless" : ""),
           "Lines: FRAME EVENT ARGS; positions in pixels from the lower left corner"};
 }
 
@@ -62,6 +57,11 @@ bool QuitAsked() {
 }  // namespace
 
 AppRunner::AppRunner(RunOptions options, GameDescription game) : options_(std::move(options)), game_(std::move(game)) {}
+
+int AppRunner::Fail(int code, const std::string& message) const {
+  std::fprintf(stderr, "%s: %s\n", game_.app.command.c_str(), message.c_str());
+  return code;
+}
 
 int AppRunner::LastFrame(int replayLastFrame) const {
   if (options_.frames || !options_.replay.empty()) return std::max({1, options_.frames.value_or(0), replayLastFrame});
@@ -87,19 +87,21 @@ int AppRunner::Run() {
                                  std::to_string(lastFrame) + ")");
     }
   }
-  const std::string dataFolder = DataFolder(options_.dataDir);
+  const AppInfo& app = game_.app;
+  const std::string dataFolder = DataFolder(options_.dataDir, app);
   if (dataFolder.empty()) return Fail(kRunFailed, "no folder for preferences; give one with --data-dir DIR");
 
-  app::RuntimeServices services(dataFolder, BundledAssetsFolder());
+  app::RuntimeServices services(dataFolder, BundledAssetsFolder(app), app);
   const DesktopCollation collation;
   std::unique_ptr<EventPlatform> backend;
   try {
-    const std::string rasterCache = RasterCacheFolder(options_.dataDir);
+    const std::string rasterCache = RasterCacheFolder(options_.dataDir, app);
     if (options_.headless) {
       backend = std::make_unique<OffscreenPlatform>(options_.width, options_.height, rasterCache);
     } else {
       const WindowOptions window{options_.sizeGiven ? options_.width : kDefaultWindow.width,
-                                 options_.sizeGiven ? options_.height : kDefaultWindow.height, options_.software, rasterCache};
+                                 options_.sizeGiven ? options_.height : kDefaultWindow.height, options_.software, rasterCache,
+                                 app.name};
       backend = std::make_unique<SdlPlatform>(window);
     }
   } catch (const std::exception& e) {
@@ -111,7 +113,7 @@ int AppRunner::Run() {
   std::unique_ptr<ReplayRecorder> recorder;
   if (!options_.record.empty()) {
     try {
-      recorder = std::make_unique<ReplayRecorder>(options_.record, RecordingHeader(options_, backend->ScreenSize()));
+      recorder = std::make_unique<ReplayRecorder>(options_.record, RecordingHeader(options_, app, backend->ScreenSize()));
     } catch (const ReplayError& e) {
       return Fail(kBadInput, std::string("cannot record to ") + e.what());
     }
@@ -129,10 +131,13 @@ int AppRunner::Run() {
   // Asked to end (the window closed, a signal, the game's own quit): nothing the player did may
   // be lost, whatever the game has saved already.
   if (QuitAsked()) PlayerPrefs::Save();
-  if (std::getenv("INLAY_FRAME_STATS")) {
+  if (std::getenv(app.EnvironmentVariable("FRAME_STATS").c_str())) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
-    std::fprintf(stderr, "inlay: frames %d, drawn %d, seconds %.3f\n", platform.frame(), framesDrawn_, seconds);
-    if (firstPresent_) std::fprintf(stderr, "inlay: first present at %lld\n", static_cast<long long>(*firstPresent_));
+    std::fprintf(stderr, "%s: frames %d, drawn %d, seconds %.3f\n", app.command.c_str(), platform.frame(), framesDrawn_,
+                 seconds);
+    if (firstPresent_) {
+      std::fprintf(stderr, "%s: first present at %lld\n", app.command.c_str(), static_cast<long long>(*firstPresent_));
+    }
   }
 
   if (recorder && !recorder->Finish(platform.frame(), Input::mousePosition())) {
@@ -182,7 +187,7 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
 }
 
 int RunApplication(std::span<const std::string> arguments, const GameDescription& game) {
-  auto parsed = ParseCommandLine(arguments, game.flags);
+  auto parsed = ParseCommandLine(arguments, game.flags, game.app);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fputs(exit->text.c_str(), exit->code == 0 ? stdout : stderr);
     return exit->code;

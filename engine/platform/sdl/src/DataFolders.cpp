@@ -22,13 +22,13 @@ std::string WithoutTrailingSlash(std::string path) {
 
 }  // namespace
 
-std::string DataFolder(const std::string& requested) {
+std::string DataFolder(const std::string& requested, const AppInfo& app) {
   if (!requested.empty()) return WithoutTrailingSlash(requested);
-  const std::unique_ptr<char, SdlFree> folder(SDL_GetPrefPath("Inlay", "Inlay"));
+  const std::unique_ptr<char, SdlFree> folder(SDL_GetPrefPath(app.organisation.c_str(), app.name.c_str()));
   return folder ? WithoutTrailingSlash(folder.get()) : std::string();
 }
 
-std::string RasterCacheFolder(const std::string& requestedDataFolder) {
+std::string RasterCacheFolder(const std::string& requestedDataFolder, const AppInfo& app) {
   if (!requestedDataFolder.empty()) return (fs::path(WithoutTrailingSlash(requestedDataFolder)) / "cache" / "rasters").string();
   fs::path base;
   // Only an absolute path counts, as the XDG base directories have it.
@@ -39,19 +39,19 @@ std::string RasterCacheFolder(const std::string& requestedDataFolder) {
   } else {
     return {};
   }
-  return (base / "inlay" / "rasters").string();
+  return (base / app.folderName / "rasters").string();
 }
 
-std::string BundledAssetsFolder() {
-  if (const char* fromEnvironment = std::getenv("INLAY_ASSETS"); fromEnvironment && *fromEnvironment) {
+std::string BundledAssetsFolder(const AppInfo& app) {
+  if (const char* fromEnvironment = std::getenv(app.EnvironmentVariable("ASSETS").c_str()); fromEnvironment && *fromEnvironment) {
     return fromEnvironment;
   }
   if (const std::unique_ptr<char, SdlFree> exeDir(SDL_GetBasePath()); exeDir) {
-    const fs::path installed = fs::path(exeDir.get()) / ".." / "share" / "inlay" / "assets";
+    const fs::path installed = fs::path(exeDir.get()) / ".." / "share" / app.folderName / "assets";
     std::error_code ec;
     if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
   }
-  return INLAY_ASSETS_DIR;
+  return app.bundledAssets;
 }
 
 }  // namespace engine::sdl

@@ -1,19 +1,24 @@
-// Where the runner finds its folders: the per-user data folder and the bundled assets.
+// Where the runner finds its folders: the per-user data folder and the bundled assets, named
+// after the game's AppInfo.
 #pragma once
 
 #include <string>
 
+#include "engine/AppInfo.h"
+
 namespace engine::sdl {
 
-// `requested` when given, else SDL's per-user folder for Inlay; empty when there is none.
-std::string DataFolder(const std::string& requested);
+// `requested` when given, else SDL's per-user folder for the app's organisation and name; empty
+// when there is none.
+std::string DataFolder(const std::string& requested, const AppInfo& app);
 
 // Where rasters of the art are kept between runs: under the data folder when one was asked for,
-// else the user's cache folder ($XDG_CACHE_HOME/inlay, ~/.cache/inlay); empty when there is none.
-std::string RasterCacheFolder(const std::string& requestedDataFolder);
+// else the user's cache folder ($XDG_CACHE_HOME/<folder name>, ~/.cache/<folder name>); empty
+// when there is none.
+std::string RasterCacheFolder(const std::string& requestedDataFolder, const AppInfo& app);
 
-// The bundled assets: $INLAY_ASSETS, else <exe dir>/../share/inlay/assets of an installed copy,
-// else the source tree's assets folder.
-std::string BundledAssetsFolder();
+// The bundled assets: $<prefix>_ASSETS, else <exe dir>/../share/<folder name>/assets of an
+// installed copy, else the app's own bundled folder (the source tree's).
+std::string BundledAssetsFolder(const AppInfo& app);
 
 }  // namespace engine::sdl

@@ -78,7 +78,7 @@ void SetIcon(SDL_Window* window) {
 struct SdlPlatform::State {
   explicit State(const WindowOptions& options) : video(SDL_INIT_VIDEO) {
     // Hidden until its first frame is drawn: the player never sees it empty or half drawn.
-    window.reset(SDL_CreateWindow("Inlay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     target = MakeRenderer(window.get(), options.software);

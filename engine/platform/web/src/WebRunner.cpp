@@ -92,7 +92,7 @@ class WebApp {
   }
 
   WebGame game_;
-  app::RuntimeServices services_{"/data", "/assets"};
+  app::RuntimeServices services_{"/data", "/assets", game_.app};
   WebPlatform platform_;
   Engine engine_{platform_};
   SavedFileWatch saved_;

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/AppInfo.h"
+
 #include "engine/sdl/AutomationPlatform.h"
 
 namespace engine::sdl {
@@ -34,13 +36,14 @@ struct RunOptions {
   GameFlags gameFlags;  // the game's flags that were given
 };
 
-// Ends the program before it runs: --help, --version or a usage error.
+// Ends the program before it runs: --help, --version or a usage error, under the app's command
+// name.
 struct CommandLineExit {
   int code = 0;
   std::string text;  // to standard output for code 0, else to standard error
 };
 
 std::variant<RunOptions, CommandLineExit> ParseCommandLine(std::span<const std::string> arguments,
-                                                           const std::vector<GameFlag>& gameFlags);
+                                                           const std::vector<GameFlag>& gameFlags, const AppInfo& app);
 
 }  // namespace engine::sdl

@@ -3,7 +3,7 @@
 // automation of --record, --replay, --screenshot and --dump-state. A run asked to end (the window
 // closed, SIGTERM, SIGINT or SIGHUP, the game's own quit) saves the preferences before it returns.
 //
-// With INLAY_FRAME_STATS set in the environment, the frames run and drawn, the seconds the frame
+// With <prefix>_FRAME_STATS set in the environment (the prefix of the game's AppInfo), the frames run and drawn, the seconds the frame
 // loop took and when the first frame was presented ("first present at N", nanoseconds of the
 // monotonic clock) are printed to standard error at exit, for the benchmarks.
 //
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AppInfo.h"
 #include "engine/Scene.h"
 #include "engine/sdl/CommandLine.h"
 
@@ -29,6 +30,7 @@ class Engine;
 namespace engine::sdl {
 
 struct GameDescription {
+  AppInfo app;
   std::vector<GameFlag> flags;
   // Creates the game's scene; `flags` holds the game's flags given on the command line.
   std::function<void(Scene&, const GameFlags& flags)> buildScene;
@@ -46,6 +48,7 @@ class AppRunner {
   // The frame after which the run ends; 0: when the application quits.
   int LastFrame(int replayLastFrame) const;
   bool Loop(Engine& engine, class AutomationPlatform& platform, int lastFrame, bool paced);
+  int Fail(int code, const std::string& message) const;
 
   RunOptions options_;
   GameDescription game_;

@@ -1,5 +1,5 @@
-// The desktop platform: one resizable high-DPI window "Inlay" with an accelerated, vsynced
-// renderer (software when none can be had, when asked, or when there is no graphics device for
+// The desktop platform: one resizable high-DPI window, titled after the app, with an accelerated,
+// vsynced renderer (software when none can be had, when asked, or when there is no graphics device for
 // OpenGL to use; SDL_RENDER_DRIVER overrides the choice), mouse, keyboard, text and touch
 // input. The window shows with its first frame. F11 toggles full screen; closing the window
 // quits the application; going to the background (on a phone) saves the preferences at once, as
@@ -17,6 +17,7 @@ struct WindowOptions {
   int width = 1280, height = 720;  // window coordinates
   bool software = false;           // skip the accelerated renderer
   std::string rasterCacheFolder;   // SVG rasters kept between runs; none when empty
+  std::string title;
 };
 
 class SdlPlatform final : public EventPlatform {

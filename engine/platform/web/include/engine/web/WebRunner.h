@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/AppInfo.h"
 #include "engine/Scene.h"
 
 namespace engine::web {
 
 struct WebGame {
+  AppInfo app;  // the file names in the stored folder
   std::function<void(Scene&)> buildScene;
   // The prompt shown while a phone is held upright, in the selected language.
   std::function<std::string()> turnPrompt;
