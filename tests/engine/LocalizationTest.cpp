@@ -113,7 +113,7 @@ TEST_F(LocalizationTest, LookupsUseTheSelectedLocaleAndFallBackOnlyForAMissingTa
 
 TEST_F(LocalizationTest, AnIndexOutsideTheListWarnsAndChangesNothing) {
   int changes = 0;
-  LocalizationSettings::OnLocaleChanged([&changes] {
+  const engine::Subscription subscription = LocalizationSettings::OnLocaleChanged([&changes] {
     ++changes;
     EXPECT_EQ(LocalizationSettings::SelectedLocale()->code, "en");  // listeners see the new locale
   });

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckOffered(locales);
 
   int changes = 0;
-  LocalizationSettings::OnLocaleChanged([&changes] { ++changes; });
+  const engine::Subscription subscription = LocalizationSettings::OnLocaleChanged([&changes] { ++changes; });
   CheckLookups();
   const int count = static_cast<int>(locales.size());
   for (int index = -1; index <= count; ++index) {

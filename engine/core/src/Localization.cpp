@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "LocalizationFiles.h"
-#include "engine/Guard.h"
 #include "engine/MainLoopQueue.h"
 #include "engine/Resources.h"
 
@@ -30,7 +29,7 @@ struct LocalizationState {
   LocalizationData data;
   bool installed = false;
   std::optional<size_t> selected;
-  std::vector<std::function<void()>> listeners;
+  Listeners listeners;
   std::set<std::string, std::less<>> warnedMissing;
 
   std::shared_ptr<AsyncOperation> operation;
@@ -64,6 +63,8 @@ void Install(LocalizationRead read) {
   for (size_t i = 0; selectedCode && i < s.data.locales.size(); ++i) {
     if (s.data.locales[i].code == *selectedCode) s.selected = i;
   }
+  // Texts shown in the old tables are fetched again from the new ones.
+  if (selectedCode) s.listeners.Notify("LocalizationSettings.OnLocaleChanged");
 }
 
 void JoinWorker() {
@@ -105,8 +106,7 @@ void Select(size_t index) {
   if (s.selected == index) return;
   EnsureTables(s.data.locales[index].code);
   s.selected = index;
-  const auto listeners = s.listeners;  // a listener may add another
-  for (const auto& listener : listeners) RunGuarded("LocalizationSettings.OnLocaleChanged", listener);
+  s.listeners.Notify("LocalizationSettings.OnLocaleChanged");
 }
 
 const StringTable* TableFor(std::string_view table, std::string_view code) {
@@ -163,7 +163,7 @@ void LocalizationSettings::Reset() {
   s.data = {};
   s.installed = false;
   s.selected.reset();
-  s.listeners.clear();
+  s.listeners.Clear();
   s.warnedMissing.clear();
   s.operation.reset();
   s.pending.reset();
@@ -206,8 +206,8 @@ void LocalizationSettings::SelectLocale(const Locale* locale) {
   Select(static_cast<size_t>(it - locales.begin()));
 }
 
-void LocalizationSettings::OnLocaleChanged(std::function<void()> listener) {
-  if (listener) State().listeners.push_back(std::move(listener));
+Subscription LocalizationSettings::OnLocaleChanged(std::function<void()> listener) {
+  return State().listeners.Add(std::move(listener));
 }
 
 std::string LocalizationSettings::GetLocalizedString(std::string_view table, std::string_view key) {

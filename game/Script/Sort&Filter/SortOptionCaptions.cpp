@@ -11,14 +11,14 @@ void SortOptionCaptions::Show(std::vector<std::string> newKeys) {
   Apply();
 }
 
-void SortOptionCaptions::OnEnable() { Apply(); }
-
-void SortOptionCaptions::Update() {
-  if (engine::LocalizationSettings::SelectedLocale() != appliedLocale_) Apply();
+void SortOptionCaptions::OnEnable() {
+  localeChanged_ = engine::LocalizationSettings::OnLocaleChanged([this] { Apply(); });
+  Apply();
 }
 
+void SortOptionCaptions::OnDisable() { localeChanged_ = {}; }
+
 void SortOptionCaptions::Apply() {
-  appliedLocale_ = engine::LocalizationSettings::SelectedLocale();
   engine::Dropdown& dropdown = RequireComponent<engine::Dropdown>(gameObject());
   std::vector<std::string> captions;
   captions.reserve(keys.size());

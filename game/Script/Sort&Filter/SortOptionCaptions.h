@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-
-namespace engine {
-struct Locale;
-}
+#include "engine/Subscription.h"
 
 class SortOptionCaptions : public engine::Cloneable<SortOptionCaptions> {
  public:
@@ -19,11 +16,10 @@ class SortOptionCaptions : public engine::Cloneable<SortOptionCaptions> {
   void Show(std::vector<std::string> newKeys);
 
   void OnEnable() override;
-  void Update() override;
+  void OnDisable() override;
 
  private:
   void Apply();
 
-  // The locale the captions were fetched in; only compared, never read.
-  const engine::Locale* appliedLocale_ = nullptr;
+  engine::Subscription localeChanged_;  // while enabled
 };

@@ -75,6 +75,7 @@ std::string LevelSaveReport::Text() const {
 }
 
 void LevelSaveReport::OnEnable() {
+  localeChanged_ = engine::LocalizationSettings::OnLocaleChanged([this] { Apply(); });
   Apply();
   const engine::Ref<LevelSaveReport> self(this);
   engine::StateDump::Register(kDumpKey, [self] {
@@ -82,13 +83,11 @@ void LevelSaveReport::OnEnable() {
   });
 }
 
-void LevelSaveReport::OnDisable() { engine::StateDump::Unregister(kDumpKey); }
-
-void LevelSaveReport::Update() {
-  if (engine::LocalizationSettings::SelectedLocale() != appliedLocale_) Apply();
+void LevelSaveReport::OnDisable() {
+  localeChanged_ = {};
+  engine::StateDump::Unregister(kDumpKey);
 }
 
 void LevelSaveReport::Apply() {
-  appliedLocale_ = engine::LocalizationSettings::SelectedLocale();
   if (auto* label = gameObject().GetComponent<engine::Text>()) label->SetText(Text());
 }

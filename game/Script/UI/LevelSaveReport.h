@@ -9,10 +9,7 @@
 
 #include "Rules/LevelVerdict.h"
 #include "engine/Component.h"
-
-namespace engine {
-struct Locale;
-}  // namespace engine
+#include "engine/Subscription.h"
 
 class LevelSaveReport : public engine::Cloneable<LevelSaveReport> {
  public:
@@ -36,7 +33,6 @@ class LevelSaveReport : public engine::Cloneable<LevelSaveReport> {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
   void Apply();
@@ -44,5 +40,5 @@ class LevelSaveReport : public engine::Cloneable<LevelSaveReport> {
   std::optional<Outcome> outcome_;
   int32_t level_ = 0;
   rules::LevelVerdict verdict_;
-  const engine::Locale* appliedLocale_ = nullptr;  // only compared, never read
+  engine::Subscription localeChanged_;  // while enabled
 };

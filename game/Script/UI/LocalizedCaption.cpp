@@ -16,14 +16,14 @@ void LocalizedCaption::Show(std::string newKey, std::string newSuffix) {
   Apply();
 }
 
-void LocalizedCaption::OnEnable() { Apply(); }
-
-void LocalizedCaption::Update() {
-  if (engine::LocalizationSettings::SelectedLocale() != appliedLocale_) Apply();
+void LocalizedCaption::OnEnable() {
+  localeChanged_ = engine::LocalizationSettings::OnLocaleChanged([this] { Apply(); });
+  Apply();
 }
 
+void LocalizedCaption::OnDisable() { localeChanged_ = {}; }
+
 void LocalizedCaption::Apply() {
-  appliedLocale_ = engine::LocalizationSettings::SelectedLocale();
   auto* label = gameObject().GetComponent<engine::Text>();
   if (!label) return;
   // An empty key is no entry of the table: asking for it would only log a missing key.

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 
 namespace engine {
-struct Locale;
 class Text;
 }  // namespace engine
 
@@ -25,11 +25,10 @@ class LocalizedCaption : public engine::Cloneable<LocalizedCaption> {
   void Show(std::string newKey, std::string newSuffix = {});
 
   void OnEnable() override;
-  void Update() override;
+  void OnDisable() override;
 
  private:
   void Apply();
 
-  // The locale the text was fetched in; only compared, never read.
-  const engine::Locale* appliedLocale_ = nullptr;
+  engine::Subscription localeChanged_;  // while enabled
 };

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Subscription.h"
+
 namespace engine {
 
 struct Locale {
@@ -48,8 +50,9 @@ class LocalizationSettings {
   // Selecting an index outside the list logs a warning and changes nothing.
   static void SelectLocaleAt(int index);
   static void SelectLocale(const Locale* locale);  // nullptr: logs, no change
-  // Called after every change of locale (the text renderer picks its font by it).
-  static void OnLocaleChanged(std::function<void()> listener);
+  // Calls `listener` after every change of locale while the subscription lives (captions fetch
+  // their text again, the browser's page its prompt).
+  [[nodiscard]] static Subscription OnLocaleChanged(std::function<void()> listener);
 
   // The string of `key` in `table` for the selected locale. A missing key yields the key itself
   // and one warning per key.

@@ -58,7 +58,7 @@ class WebApp {
     Music::SetBackend(std::make_unique<WebMusic>());
     Collator::Install(std::make_unique<WebCollator>());
     Ui::Install(engine_);
-    LocalizationSettings::OnLocaleChanged([this] { ShowTurnPrompt(); });
+    localeChanged_ = LocalizationSettings::OnLocaleChanged([this] { ShowTurnPrompt(); });
     engine_.LoadScene(game_.buildScene);
     saved_.Changed();  // what was loaded is in storage already
     ShowTurnPrompt();
@@ -96,6 +96,7 @@ class WebApp {
   WebPlatform platform_;
   Engine engine_{platform_};
   SavedFileWatch saved_;
+  Subscription localeChanged_;
   double previous_ = 0;
   int framesDrawn_ = 0;
   std::string state_;
