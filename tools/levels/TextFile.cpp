@@ -1,19 +1,19 @@
 #include "TextFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
+
+#include "engine/FileText.h"
 
 namespace levels {
 
 engine::TextRef TextFile::Read(const std::filesystem::path& path) {
+  // Folders given on the command line may hold anything; only plain files are level files.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return nullptr;
-  return std::make_shared<const engine::TextAsset>(engine::TextAsset{path.stem().string(), std::move(text)});
+  std::optional<std::string> text = engine::ReadFileText(path);
+  if (!text) return nullptr;
+  return std::make_shared<const engine::TextAsset>(engine::TextAsset{path.stem().string(), std::move(*text)});
 }
 
 bool TextFile::Write(const std::filesystem::path& path, std::string_view text, std::string& error) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/FileText.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 std::optional<Json> ParseFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  Json json = Json::parse(in, nullptr, false);
+  const std::optional<std::string> text = ReadFileText(file);
+  if (!text) return std::nullopt;
+  Json json = Json::parse(*text, nullptr, false);
   if (json.is_discarded()) return std::nullopt;
   return json;
 }

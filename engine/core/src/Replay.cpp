@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "engine/FileText.h"
 #include "engine/Parse.h"
 
 namespace engine {
@@ -273,12 +272,10 @@ ReplayScript::ReplayScript(std::vector<ReplayEvent> events) : events_(std::move(
 }
 
 ReplayScript ReplayScript::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ReplayError(path, 0, std::string("cannot be read: ") + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ReplayError(path, 0, "cannot be read");
-  return ReplayScript(ParseReplay(text.str(), path));
+  std::string error;
+  const std::optional<std::string> text = ReadFileText(path, &error);
+  if (!text) throw ReplayError(path, 0, "cannot be read: " + error);
+  return ReplayScript(ParseReplay(*text, path));
 }
 
 std::span<const ReplayEvent> ReplayScript::EventsAt(int frame) const {

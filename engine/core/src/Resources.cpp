@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "SliceBorders.h"
+#include "engine/FileText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -73,15 +72,6 @@ std::optional<fs::path> FindFile(std::string_view path, const std::array<const c
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 SliceBorder BorderOf(std::string_view path) {
   const ResourceState& s = State();
   for (const SliceBorderTable* table : {&s.codeBorders, &s.fileBorders}) {
@@ -111,9 +101,10 @@ TextRef Resources::LoadText(std::string_view path) {
   if (auto it = s.texts.find(path); it != s.texts.end()) return it->second;
   const std::optional<fs::path> file = FindFile(path, kTextExtensions);
   if (!file) return nullptr;
-  std::optional<std::string> text = ReadWhole(*file);
+  std::string error;
+  std::optional<std::string> text = ReadFileText(*file, &error);
   if (!text) {
-    Log::Warning("Resource " + file->string() + " cannot be read");
+    Log::Warning("Resource " + file->string() + " cannot be read: " + error);
     return nullptr;
   }
   auto asset = std::make_shared<const TextAsset>(TextAsset{std::string(path), std::move(*text)});

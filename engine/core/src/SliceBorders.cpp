@@ -1,10 +1,10 @@
 #include "SliceBorders.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -25,8 +25,13 @@ bool IsBorder(const Json& value) {
 SliceBorderTable ReadSliceBorders(const std::string& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
-  std::ifstream in(file, std::ios::binary);
-  const Json json = Json::parse(in, nullptr, false);
+  std::string error;
+  const std::optional<std::string> text = ReadFileText(file, &error);
+  if (!text) {
+    Log::Warning("Nine-slice borders " + file + " cannot be read: " + error + "; no borders applied");
+    return {};
+  }
+  const Json json = Json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     Log::Warning("Nine-slice borders " + file + " are not a JSON object; no borders applied");
     return {};
