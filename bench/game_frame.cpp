@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
-#include "InlayApp.h"
+#include "GameData.h"
 #include "Scene/MainScene.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/InventoryGrid/SlotSectorScript.h"
@@ -31,43 +31,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr float kFrameTime = 1.0f / 60;
 constexpr int kSettleFrames = 120;  // menu tweens and the first textures done with
-
-// A fresh data folder with the game past its tutorial level, removed at the end.
-class GameData {
- public:
-  GameData() {
-    std::string pattern = (fs::temp_directory_path() / "inlay-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a data folder");
-    folder_ = pattern;
-    engine::Log::SetConsole(false);
-    engine::Application::SetPersistentDataPath(folder_);
-    engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::Open(folder_, InlayApp().preferencesFile);
-    engine::PlayerPrefs::SetInt("CurrentLevel", 2);
-    engine::Resources::SetRoots((fs::path(folder_) / "Resources").string(), INLAY_ASSETS_DIR);
-    engine::LocalizationSettings::SetFolder(std::string(INLAY_ASSETS_DIR) + "/Localization");
-    if (!engine::LocalizationSettings::LoadNow()) throw std::runtime_error("the string tables do not load");
-  }
-  ~GameData() {
-    engine::Tween::Clear();
-    engine::StateDump::Clear();
-    engine::Resources::ClearCache();
-    engine::Resources::ClearRegistry();
-    engine::LocalizationSettings::Reset();
-    engine::PlayerPrefs::Reset();
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  GameData(const GameData&) = delete;
-  GameData& operator=(const GameData&) = delete;
-
- private:
-  std::string folder_;
-};
 
 engine::InputEvent Pointer(engine::InputEvent::Type type, engine::Vector2 at) {
   engine::InputEvent e;
@@ -101,7 +67,7 @@ std::vector<engine::Vector2> QuarterPath() {
 template <class Platform>
 void CarryHeldBlockOverTheBoard(benchmark::State& state, Platform& platform) {
   using Type = engine::InputEvent::Type;
-  const GameData data;
+  const bench::GameData data(2);  // past the tutorial level
   {
     engine::Engine engine(platform);
     engine::Ui::Install(engine);

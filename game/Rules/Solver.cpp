@@ -3,6 +3,7 @@
 #include <bit>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace rules {
 
@@ -81,6 +82,70 @@ std::optional<std::vector<Placement>> Solver::FindOne(uint64_t freeMask) const {
   });
   search.Run(freeMask, AllPieces());
   return found;
+}
+
+Solver::Stepper::Stepper(Solver solver, uint64_t freeMask) : solver_(std::move(solver)) {
+  const auto& pieces = solver_.orientations_;
+  for (size_t piece = 0; piece < pieces.size(); ++piece) {
+    uint32_t twins = 0;
+    for (size_t earlier = 0; earlier < piece; ++earlier) {
+      if (pieces[earlier].size() == pieces[piece].size() && pieces[earlier].front().size == pieces[piece].front().size) {
+        twins |= uint32_t{1} << earlier;
+      }
+    }
+    twinsBefore_.push_back(twins);
+  }
+  freeMask &= solver_.board_.FullMask();
+  if (std::popcount(freeMask) != solver_.pieceArea_) {
+    verdict_ = Verdict::NoCover;
+  } else if (freeMask == 0) {
+    verdict_ = Verdict::Covered;
+  } else {
+    Push(freeMask, solver_.AllPieces());
+  }
+}
+
+void Solver::Stepper::Push(uint64_t freeMask, uint32_t unusedPieces) {
+  // A piece waits while an earlier one of its size is unused: twins swapping places are no new way.
+  uint32_t candidates = 0;
+  for (uint32_t left = unusedPieces; left != 0; left &= left - 1) {
+    const size_t piece = static_cast<size_t>(std::countr_zero(left));
+    if ((twinsBefore_[piece] & unusedPieces) == 0) candidates |= uint32_t{1} << piece;
+  }
+  stack_.push_back({freeMask, unusedPieces, candidates, 0});
+}
+
+// The search of Search::Run with its recursion kept on stack_, so it can stop anywhere and go on.
+Solver::Stepper::Verdict Solver::Stepper::Advance(uint64_t placements) {
+  while (verdict_ == Verdict::Searching && placements > 0) {
+    if (stack_.empty()) {
+      verdict_ = Verdict::NoCover;
+      break;
+    }
+    Frame& frame = stack_.back();
+    if (frame.piecesLeft == 0) {
+      stack_.pop_back();
+      continue;
+    }
+    const size_t piece = static_cast<size_t>(std::countr_zero(frame.piecesLeft));
+    const std::vector<Orientation>& orientations = solver_.orientations_[piece];
+    if (frame.orientation == orientations.size()) {
+      frame.piecesLeft &= frame.piecesLeft - 1;
+      frame.orientation = 0;
+      continue;
+    }
+    --placements;
+    const int32_t anchor = std::countr_zero(frame.freeMask);
+    const uint64_t mask = orientations[frame.orientation++].maskAt[static_cast<size_t>(anchor)];
+    if (mask == 0 || (mask & ~frame.freeMask) != 0) continue;
+    const uint64_t freeMask = frame.freeMask & ~mask;
+    if (freeMask == 0) {
+      verdict_ = Verdict::Covered;
+      break;
+    }
+    Push(freeMask, frame.unusedPieces & ~(uint32_t{1} << piece));
+  }
+  return verdict_;
 }
 
 }  // namespace rules

@@ -29,6 +29,9 @@ class Solver {
   // The first way found, in the order of the pieces given.
   std::optional<std::vector<Placement>> FindOne(uint64_t freeMask) const;
 
+  // Whether any way covers a set of slots, found a slice at a time.
+  class Stepper;
+
  private:
   struct Orientation {
     IntVector2 size;
@@ -41,6 +44,33 @@ class Solver {
   BoardShape board_;
   std::vector<std::vector<Orientation>> orientations_;  // per piece
   int32_t pieceArea_ = 0;
+};
+
+// Whether any way covers `freeMask`, found a few placements at a time so that a frame can
+// take its share of the search and go on. Pieces of one size are tried in one order only,
+// which keeps the search short without changing its answer. Holds its own copy of the solver.
+class Solver::Stepper {
+ public:
+  enum class Verdict { Searching, Covered, NoCover };
+
+  Stepper(Solver solver, uint64_t freeMask);
+  // Tries at most `placements` more placements; returns the verdict so far.
+  Verdict Advance(uint64_t placements);
+  Verdict verdict() const { return verdict_; }
+
+ private:
+  struct Frame {
+    uint64_t freeMask;
+    uint32_t unusedPieces;
+    uint32_t piecesLeft;  // those still to try on this frame's anchor
+    size_t orientation;   // of the lowest of piecesLeft
+  };
+  void Push(uint64_t freeMask, uint32_t unusedPieces);
+
+  Solver solver_;
+  std::vector<uint32_t> twinsBefore_;  // per piece: the earlier pieces of its size
+  std::vector<Frame> stack_;
+  Verdict verdict_ = Verdict::Searching;
 };
 
 }  // namespace rules

@@ -1,6 +1,7 @@
 #include "Scene/MainScene.h"
 
 #include "Scene/BoardPanel.h"
+#include "Scene/DeadEndNoticePanel.h"
 #include "Scene/DesignerPanel.h"
 #include "Scene/ItemButtonTemplate.h"
 #include "Scene/ItemListPanel.h"
@@ -81,6 +82,7 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   engine::GameObject& designer = AddFilledChild(canvas, "DesignerPanel");
   ObjectPoolScript& buttonPool = AddItemButtonPool(canvas);
   const BoardPanel board = BuildBoardPanel(canvas, boardArea);
+  BuildDeadEndNotice(boardArea, board);
   // Built in every run: the board binds the panel's editor switch at its start-up.
   BuildDesignerPanel(designer, board, list, itemDatabase);
   designer.SetActive(options.designer);

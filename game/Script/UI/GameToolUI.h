@@ -39,9 +39,10 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
   // "<localized Level> <level>".
   void SetGameToolLevel();
   void InitItem();
+  // A tip bought, and the level's reward lowered for it; also the dead-end notice's tip.
+  void OnTipButton();
 
  private:
-  void OnTipButton();
   // Redraws what follows the game's state (reward, tips left, music) when it has changed.
   void ShowState();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Script/GameManager.h"
+#include "support/game/DeadEndMoves.h"
 #include "engine/GameObject.h"
 
 namespace testsupport {
@@ -20,6 +21,13 @@ const std::vector<ScreenCase>& GameScreens() {
        [](LiveGame& live) {
          Press(live, "MainUI/ButtonPlay");
          Press(live, "ItemListPanel/ItemScrollView/Viewport/ItemListContent/ItemButtonPrefab(Clone)");
+       }},
+      // The Domino laid where the level cannot be finished: the dead-end notice shows.
+      {"DeadEnd", R"("CurrentLevel": 2)",
+       [](LiveGame& live) {
+         Press(live, "MainUI/ButtonPlay");
+         StoreDominoIntoADeadEnd();
+         live.runtime().Step(2);
        }},
       {"Tutorial", "", [](LiveGame& live) { Press(live, "MainUI/ButtonPlay"); }},
       {"LanguagePanel", "", [](LiveGame& live) { Press(live, "MainUI/Right/ButtonLocalization"); }},
