@@ -1,7 +1,8 @@
 // The yardstick for the game's start-up and memory: a bare SDL2 program that opens a window of
 // the game's default size with SDL's usual accelerated renderer, paints it and presents one
-// frame. It writes "first present at N" (N: nanoseconds of the monotonic clock) to standard
-// error, as the game does with INLAY_FRAME_STATS, and exits; with --hold it keeps the window
+// frame. It writes "first present at N" and "settled at N" (N: nanoseconds of the monotonic
+// clock; its first picture is its last) to standard error, as the game does with
+// INLAY_FRAME_STATS, and exits; with --hold it keeps the window
 // open until it is closed or asked to end (SIGTERM), for memory measured while it is up.
 // Linked with SDL2 alone.
 #include <SDL.h>
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::fprintf(stderr, "bare_sdl: first present at %lld\n", MonotonicNs());
+  const long long presented = MonotonicNs();
+  std::fprintf(stderr, "bare_sdl: first present at %lld\nbare_sdl: settled at %lld\n", presented, presented);
   // SDL turns SIGTERM into a quit event at the next look at the queue.
   for (SDL_Event e{}; hold && e.type != SDL_QUIT;) {
     if (!SDL_WaitEventTimeout(&e, 100)) e.type = 0;

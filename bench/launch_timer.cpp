@@ -1,16 +1,19 @@
 // Times two programs' launches against each other, in turns (A B A B …), so that a machine
-// whose speed drifts slows both alike: from the moment each is started to its first presented
-// frame (the line "first present at N" it writes to standard error, N in nanoseconds of the
-// monotonic clock), or to its exit for one that presents nothing; optionally its resident
-// memory a number of seconds after the start, after which it is asked to end (SIGTERM).
+// whose speed drifts slows both alike: from the moment each is started to the line
+// "MARK at N" it writes to standard error (N in nanoseconds of the monotonic clock; MARK is
+// "first present" unless --mark says otherwise), or to its exit for one that writes none.
+// Once marked, a program is asked to end (SIGTERM); with --rss-after, its resident memory is
+// read that many seconds after the start first.
 //
-//   bench_launch [--runs N] [--rss-after SECONDS] -- A ARGS… -- B ARGS…
+//   bench_launch [--runs N] [--mark MARK] [--rss-after SECONDS] -- A ARGS… -- B ARGS…
 //
 // "{run}" in an argument becomes the run's number, for a fresh folder each run. Prints, for A,
 // B and the pairwise ratio A/B, the median (and the spread) of each figure:
-//   launch A MEDIAN MIN MAX / launch B … / launch_ratio MEDIAN MIN MAX / rss_mb A … / rss_mb B …
-//   rss_mb_difference MEDIAN MIN MAX
+//   launch_a_ms MEDIAN MIN MAX / launch_b_ms … / launch_ratio … / rss_a_mb … / rss_b_mb …
+//   rss_difference_mb MEDIAN MIN MAX
+// and a line "unmarked A|B COUNT" for each program that ended some runs without its mark.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,7 +37,8 @@ namespace {
 using Command = std::vector<std::string>;
 
 struct Launch {
-  double milliseconds = 0;  // to the first present, or to the exit
+  double milliseconds = 0;  // to the mark, or to the exit
+  bool marked = false;
   std::optional<double> rssMegabytes;
 };
 
@@ -61,15 +65,15 @@ std::optional<double> RssMegabytes(pid_t pid) {
   return std::nullopt;
 }
 
-// The first "first present at N" in what the program wrote.
-std::optional<int64_t> PresentedAt(const std::string& output) {
-  const std::string marker = "first present at ";
-  const size_t at = output.find(marker);
-  if (at == std::string::npos) return std::nullopt;
-  return std::strtoll(output.c_str() + at + marker.size(), nullptr, 10);
+// N of the first "MARK at N" in what the program wrote.
+std::optional<int64_t> MarkedAt(const std::string& output, const std::string& mark) {
+  const std::string line = mark + " at ";
+  const size_t at = output.find(line);
+  if (at == std::string::npos || output.find('\n', at) == std::string::npos) return std::nullopt;  // not whole yet
+  return std::strtoll(output.c_str() + at + line.size(), nullptr, 10);
 }
 
-Launch Run(const Command& command, int run, std::optional<double> rssAfter) {
+Launch Run(const Command& command, int run, const std::string& mark, std::optional<double> rssAfter) {
   std::vector<std::string> args;
   for (const std::string& a : command) args.push_back(Substituted(a, run));
   std::vector<char*> argv;
@@ -92,33 +96,38 @@ Launch Run(const Command& command, int run, std::optional<double> rssAfter) {
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
 
+  // Reads what it writes as it comes, so a full pipe never stalls it, until it has exited.
   Launch launch;
   std::string output;
-  if (rssAfter) {
-    // Read what it writes meanwhile, so a full pipe never stalls it.
-    fcntl(out[0], F_SETFL, O_NONBLOCK);
-    const int64_t until = started + static_cast<int64_t>(*rssAfter * 1e9);
-    char buffer[4096];
-    while (NowNs() < until) {
+  std::optional<int64_t> marked;
+  const int64_t rssAt = rssAfter ? started + static_cast<int64_t>(*rssAfter * 1e9) : 0;
+  bool askedToEnd = false;
+  for (;;) {
+    int timeoutMs = -1;
+    if (rssAfter && !launch.rssMegabytes) timeoutMs = static_cast<int>(std::max<int64_t>(0, (rssAt - NowNs()) / 1000000));
+    pollfd readable{out[0], POLLIN, 0};
+    const int ready = poll(&readable, 1, timeoutMs);
+    if (ready < 0 && errno != EINTR) break;
+    if (rssAfter && !launch.rssMegabytes && NowNs() >= rssAt) launch.rssMegabytes = RssMegabytes(pid);
+    if (ready > 0) {
+      char buffer[4096];
       const ssize_t got = read(out[0], buffer, sizeof buffer);
+      if (got == 0) break;
       if (got > 0) output.append(buffer, static_cast<size_t>(got));
-      usleep(10000);
+      if (!marked) marked = MarkedAt(output, mark);
     }
-    launch.rssMegabytes = RssMegabytes(pid);
-    kill(pid, SIGTERM);
-    fcntl(out[0], F_SETFL, 0);
-  }
-  char buffer[4096];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {
-    if (got > 0) output.append(buffer, static_cast<size_t>(got));
-    else if (errno != EINTR) break;
+    const bool done = rssAfter ? launch.rssMegabytes.has_value() : marked.has_value();
+    if (done && !askedToEnd) {
+      kill(pid, SIGTERM);
+      askedToEnd = true;
+    }
   }
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   const int64_t ended = NowNs();
-  const std::optional<int64_t> presented = PresentedAt(output);
-  launch.milliseconds = static_cast<double>((presented ? *presented : ended) - started) / 1e6;
+  launch.marked = marked.has_value();
+  launch.milliseconds = static_cast<double>((marked ? *marked : ended) - started) / 1e6;
   return launch;
 }
 
@@ -140,7 +149,7 @@ void Print(const char* name, const std::vector<double>& values) {
 }
 
 [[noreturn]] void Usage() {
-  std::fprintf(stderr, "usage: bench_launch [--runs N] [--rss-after SECONDS] -- A ARGS... -- B ARGS...\n");
+  std::fprintf(stderr, "usage: bench_launch [--runs N] [--mark MARK] [--rss-after SECONDS] -- A ARGS... -- B ARGS...\n");
   std::exit(2);
 }
 
@@ -148,10 +157,12 @@ void Print(const char* name, const std::vector<double>& values) {
 
 int main(int argc, char** argv) {
   int runs = 7;
+  std::string mark = "first present";
   std::optional<double> rssAfter;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--mark") && i + 1 < argc) mark = argv[++i];
     else if (!std::strcmp(argv[i], "--rss-after") && i + 1 < argc) rssAfter = std::atof(argv[++i]);
     else Usage();
   }
@@ -168,9 +179,12 @@ int main(int argc, char** argv) {
   if (a.empty() || b.empty() || runs < 1) Usage();
 
   std::vector<double> launchA, launchB, ratio, rssA, rssB, rssDifference;
+  int unmarkedA = 0, unmarkedB = 0;
   for (int run = 0; run < runs; ++run) {
-    const Launch x = Run(a, run, rssAfter);
-    const Launch y = Run(b, run, rssAfter);
+    const Launch x = Run(a, run, mark, rssAfter);
+    const Launch y = Run(b, run, mark, rssAfter);
+    unmarkedA += !x.marked;
+    unmarkedB += !y.marked;
     launchA.push_back(x.milliseconds);
     launchB.push_back(y.milliseconds);
     ratio.push_back(x.milliseconds / y.milliseconds);
@@ -186,5 +200,7 @@ int main(int argc, char** argv) {
   Print("rss_a_mb", rssA);
   Print("rss_b_mb", rssB);
   Print("rss_difference_mb", rssDifference);
+  if (unmarkedA) std::printf("unmarked A %d\n", unmarkedA);
+  if (unmarkedB) std::printf("unmarked B %d\n", unmarkedB);
   return 0;
 }

@@ -48,6 +48,13 @@ struct DesktopCollation {
   DesktopCollation& operator=(const DesktopCollation&) = delete;
 };
 
+// A picture that nothing will change for this long counts as settled.
+constexpr double kSettledAfter = 1.0;
+
+int64_t MonotonicNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // A quit signal counts as the application's own quit.
 bool QuitAsked() {
   if (QuitSignals::Received()) Application::Quit();
@@ -131,13 +138,10 @@ int AppRunner::Run() {
   // Asked to end (the window closed, a signal, the game's own quit): nothing the player did may
   // be lost, whatever the game has saved already.
   if (QuitAsked()) PlayerPrefs::Save();
-  if (std::getenv(app.EnvironmentVariable("FRAME_STATS").c_str())) {
+  if (frameStats_) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     std::fprintf(stderr, "%s: frames %d, drawn %d, seconds %.3f\n", app.command.c_str(), platform.frame(), framesDrawn_,
                  seconds);
-    if (firstPresent_) {
-      std::fprintf(stderr, "%s: first present at %lld\n", app.command.c_str(), static_cast<long long>(*firstPresent_));
-    }
   }
 
   if (recorder && !recorder->Finish(platform.frame(), Input::mousePosition())) {
@@ -168,10 +172,7 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
     const float dt = std::min(static_cast<float>(elapsed), fixedStep ? kFixedDelta : kMaxDelta);
     previous = start;
     const bool drew = engine.Frame(dt, elapsed);
-    framesDrawn_ += drew;
-    if (drew && !firstPresent_) {
-      firstPresent_ = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-    }
+    if (drew) Presented(platform.frame());
     platform.FinishFrame();
     if (paced) {
       std::this_thread::sleep_until(start + frameTime);
@@ -179,11 +180,31 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
       // Nothing to show: sleep until input comes or something falls due. Something due at once
       // that drew nothing (a tween of a hidden object) still waits out a frame, not spins.
       const std::optional<double> due = engine.SecondsUntilDue();
+      if (!due || *due >= kSettledAfter) Settled();
       platform.WaitForEvents(due && *due <= 0 ? std::optional<double>(kFixedDelta) : due);
     }
   }
   MainLoopQueue::SetWake(nullptr);
   return platform.screenshotsWritten();
+}
+
+void AppRunner::Presented(int frame) {
+  const bool first = framesDrawn_++ == 0;
+  lastPresent_ = MonotonicNanoseconds();
+  lastPresentFrame_ = frame;
+  if (first && frameStats_) {
+    std::fprintf(stderr, "%s: first present at %lld\n", game_.app.command.c_str(), static_cast<long long>(*lastPresent_));
+    std::fflush(stderr);
+  }
+}
+
+void AppRunner::Settled() {
+  if (settled_ || !lastPresent_) return;
+  settled_ = true;
+  if (!frameStats_) return;
+  std::fprintf(stderr, "%s: settled at %lld after %d presents, frame %d\n", game_.app.command.c_str(),
+               static_cast<long long>(*lastPresent_), framesDrawn_, lastPresentFrame_);
+  std::fflush(stderr);
 }
 
 int RunApplication(std::span<const std::string> arguments, const GameDescription& game) {

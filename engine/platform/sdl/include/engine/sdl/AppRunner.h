@@ -3,15 +3,19 @@
 // automation of --record, --replay, --screenshot and --dump-state. A run asked to end (the window
 // closed, SIGTERM, SIGINT or SIGHUP, the game's own quit) saves the preferences before it returns.
 //
-// With <prefix>_FRAME_STATS set in the environment (the prefix of the game's AppInfo), the frames run and drawn, the seconds the frame
-// loop took and when the first frame was presented ("first present at N", nanoseconds of the
-// monotonic clock) are printed to standard error at exit, for the benchmarks.
+// With <prefix>_FRAME_STATS set in the environment (the prefix of the game's AppInfo), the run
+// tells the benchmarks on standard error when it presents its first frame ("first present at
+// N", nanoseconds of the monotonic clock) and when its picture has settled ("settled at N after
+// P presents, frame F": the time of the last present before the loop first waits with nothing
+// due soon, so everything the screen shows was loaded and drawn by then), each at once, and at
+// exit the frames run and drawn and the seconds the frame loop took.
 //
 // Exit codes: 0 success; 1 the run failed or an output (screenshot, recording, state dump)
 // could not be written; 2 a bad command line or replay file.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,11 +53,16 @@ class AppRunner {
   int LastFrame(int replayLastFrame) const;
   bool Loop(Engine& engine, class AutomationPlatform& platform, int lastFrame, bool paced);
   int Fail(int code, const std::string& message) const;
+  void Presented(int frame);
+  void Settled();  // the first time the loop waits with nothing due soon
 
   RunOptions options_;
   GameDescription game_;
+  const bool frameStats_ = std::getenv(game_.app.EnvironmentVariable("FRAME_STATS").c_str()) != nullptr;
   int framesDrawn_ = 0;
-  std::optional<int64_t> firstPresent_;  // nanoseconds of the monotonic clock
+  std::optional<int64_t> lastPresent_;  // nanoseconds of the monotonic clock
+  int lastPresentFrame_ = 0;
+  bool settled_ = false;
 };
 
 // Parses `arguments` (without the program's name) and runs; returns the exit code.
