@@ -1,10 +1,15 @@
 // The whole main scene while a held block crosses the board: the list, the toolbar, the star
 // panel and the background around it, where held_block has the board alone. A block is taken
 // from the list by a real drag and carried from quarter to quarter over the board. Reports the
-// frame time without a renderer (the logic) and drawn offscreen at 1920 × 1080 with the software
-// renderer, and heap allocations per steady-state frame (a counting allocator): the target is 0.
+// frame time without a renderer (the logic); drawn offscreen at 1920 × 1080 with the software
+// renderer, redrawing what changed and, beside it, the same frames drawn whole; drawn in a
+// hidden window with the accelerated renderer (a display is needed), again beside the same
+// frames drawn whole; and heap allocations per steady-state frame (a counting allocator): the
+// target is 0.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <stdexcept>
@@ -28,6 +33,8 @@
 #include "engine/Tween.h"
 #include "engine/Ui/Ui.h"
 #include "engine/sdl/OffscreenPlatform.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace {
 
@@ -64,8 +71,39 @@ std::vector<engine::Vector2> QuarterPath() {
   return path;
 }
 
+// A hidden window with the accelerated renderer whose input is injected, as offscreen.
+class GpuWindowPlatform final : public engine::sdl::EventPlatform {
+ public:
+  GpuWindowPlatform() : window_(Accelerated()) {}
+
+  void PollEvents(std::vector<engine::InputEvent>& events) override {
+    window_.PollEvents(events);
+    events.insert(events.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+  }
+  engine::Vector2 ScreenSize() const override { return window_.ScreenSize(); }
+  engine::Renderer* renderer() override { return window_.renderer(); }
+  void Present() override { window_.Present(); }
+  void Queue(engine::InputEvent event) { pending_.push_back(event); }
+  engine::sdl::SdlRenderer& sdlRenderer() { return static_cast<engine::sdl::SdlRenderer&>(*window_.renderer()); }
+
+ private:
+  static engine::sdl::WindowOptions Accelerated() {
+    setenv("SDL_RENDER_DRIVER", "opengl", 0);  // SDL's choice even without a graphics device
+    engine::sdl::WindowOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    return options;
+  }
+
+  engine::sdl::SdlPlatform window_;
+  std::vector<engine::InputEvent> pending_;
+};
+
+enum class Redraw { WhatChanged, Whole };
+
 template <class Platform>
-void CarryHeldBlockOverTheBoard(benchmark::State& state, Platform& platform) {
+void CarryHeldBlockOverTheBoard(benchmark::State& state, Platform& platform, Redraw redraw = Redraw::WhatChanged) {
   using Type = engine::InputEvent::Type;
   const bench::GameData data(2);  // past the tutorial level
   {
@@ -93,6 +131,9 @@ void CarryHeldBlockOverTheBoard(benchmark::State& state, Platform& platform) {
     int drawn = 0;
     const uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state) {
+      if constexpr (requires { platform.sdlRenderer(); }) {
+        if (redraw == Redraw::Whole) platform.sdlRenderer().ForgetPicture();
+      }
       platform.Queue(Pointer(Type::Move, path[next]));
       next = (next + 1) % path.size();
       drawn += engine.Frame(kFrameTime);
@@ -114,7 +155,34 @@ void DrawnOffscreen(benchmark::State& state) {
   engine::sdl::OffscreenPlatform platform(1920, 1080);
   CarryHeldBlockOverTheBoard(state, platform);
 }
-BENCHMARK(DrawnOffscreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DrawnOffscreen)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void DrawnOffscreenWhole(benchmark::State& state) {
+  engine::sdl::OffscreenPlatform platform(1920, 1080);
+  CarryHeldBlockOverTheBoard(state, platform, Redraw::Whole);
+}
+BENCHMARK(DrawnOffscreenWhole)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+template <Redraw redraw>
+void DrawnInGpuWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  GpuWindowPlatform platform;
+  CarryHeldBlockOverTheBoard(state, platform, redraw);
+}
+// OpenGL on the processor (a virtual display) varies more from run to run: more repetitions.
+BENCHMARK(DrawnInGpuWindow<Redraw::WhatChanged>)
+    ->Name("DrawnInGpuWindow")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(DrawnInGpuWindow<Redraw::Whole>)
+    ->Name("DrawnInGpuWindowWhole")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
