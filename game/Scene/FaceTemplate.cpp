@@ -69,8 +69,12 @@ std::unique_ptr<engine::GameObject> BuildFaceTemplate() {
   AddCaption(AddPlacedChild(*root, "TextHeading", Centered({kCardSize.x - 320, 90}, {0, cardTop - 68})), "Choose a background",
              ScreenStyle::kTitleSize)
       .SetBold(true);
-  AddButton(*root, "ButtonClose", Centered({100, 100}, {cardRight - 76, cardTop - 68}),
-            {.icon = "Image/ui/close", .round = true});
+  engine::GameObject& close = AddButton(*root, "ButtonClose", Centered({100, 100}, {cardRight - 76, cardTop - 68}),
+                                       {.icon = "Image/ui/close", .round = true})
+                                 .gameObject();
+  // On a phone the thumbnails already take a finger; the close and open buttons grow.
+  constexpr float compactSide = ScreenStyle::kCompactTouch;
+  PlaceWhenCompact(close, Centered({compactSide, compactSide}, {cardRight - 24 - compactSide / 2, cardTop - 62}));
 
   const float gridWidth = kColumns * kCellSize.x + (kColumns - 1) * kCellSpacing;
   const float gridHeight = 3 * kCellSize.y + 2 * kCellSpacing;
@@ -90,5 +94,7 @@ std::unique_ptr<engine::GameObject> BuildFaceTemplate() {
       36, engine::TextAlignX::Left);
   gallery._BtnOpen = &AddButton(*root, "ButtonOpen", Centered({440, ScreenStyle::kButtonHeight}, {cardRight - 48 - 220, bottomY}),
                                 {.icon = "Image/ui/star", .captionKey = "Open", .primary = true});
+  PlaceWhenCompact(gallery._BtnOpen->gameObject(),
+                   Centered({440, compactSide}, {cardRight - 48 - 220, cardBottom + 24 + compactSide / 2}));
   return root;
 }

@@ -32,5 +32,7 @@ std::unique_ptr<engine::GameObject> BuildGameCompleteTemplate() {
 
   AddButton(card, "ButtonMenu", Pinned({0.5f, 0}, {420, ScreenStyle::kButtonHeight + 8}, {0, 48}),
             {.icon = "Image/ui/home", .captionKey = "Back to menu", .primary = true});
+  // On a phone the whole screen grows until its smallest control takes a finger.
+  ScaleWhenCompact(*root, CompactScaleFor(ScreenStyle::kButtonHeight + 8));
   return root;
 }

@@ -1,10 +1,14 @@
 // "UI/GameToolUI": a column at the left edge of the play area with the level and its reward
 // over the tip (with its price and the tips left), retry, backgrounds, music, get stars and
-// menu buttons.
+// menu buttons. On a phone the same parts sit two to a row in larger cells, under the star
+// panel.
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
+#include "Scene/StarInfoPanel.h"
+#include "Script/UI/CompactForm.h"
 #include "Script/UI/GameToolUI.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/GridLayoutGroup.h"
 #include "engine/Ui/HorizontalLayoutGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
@@ -17,6 +21,10 @@ constexpr engine::Vector2 kColumnSize{280, 1000};
 constexpr float kInnerWidth = 248;
 constexpr engine::Vector2 kButtonSize{kInnerWidth, 112};
 constexpr engine::Vector2 kTipButtonSize{kInnerWidth, 152};
+constexpr engine::Vector2 kCompactCellSize{kInnerWidth, kTipButtonSize.y};
+constexpr int kCompactColumns = 2;
+constexpr float kPadding = 16;
+constexpr float kSpacing = 10;
 constexpr float kRewardStarSize = 44;
 constexpr float kTipInfoHeight = 40;
 
@@ -64,6 +72,28 @@ engine::Button& AddTipButton(engine::GameObject& column, GameToolUI& tool) {
   return tip;
 }
 
+// On a phone: every part in a cell of the tip button's size, two to a row, the panel at the
+// top left under the star panel.
+void UseGridWhenCompact(engine::GameObject& root) {
+  auto& grid = *root.AddComponent<engine::GridLayoutGroup>();
+  grid.padding = {kPadding, kPadding, kPadding, kPadding};
+  grid.spacing = {kSpacing, kSpacing};
+  grid.cellSize = kCompactCellSize;
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = kCompactColumns;
+  grid.SetEnabled(false);
+  for (int i = 0; i < root.childCount(); ++i) {
+    engine::GameObject& part = *root.GetChild(i);
+    PlaceWhenCompact(part, Centered(kCompactCellSize));
+  }
+  const int rows = (root.childCount() + kCompactColumns - 1) / kCompactColumns;
+  const engine::Vector2 size{kCompactColumns * kCompactCellSize.x + (kCompactColumns - 1) * kSpacing + 2 * kPadding,
+                             rows * kCompactCellSize.y + (rows - 1) * kSpacing + 2 * kPadding};
+  static_assert(kCompactColumns * kCompactCellSize.x + (kCompactColumns - 1) * kSpacing + 2 * kPadding == kCompactToolbarWidth);
+  PlaceWhenCompact(root, Pinned({0, 1}, size, {20, -kCompactBelowStarPanel}));
+  root.GetComponent<CompactForm>()->gridWhenCompact = true;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::GameObject> BuildGameToolTemplate() {
@@ -77,8 +107,8 @@ std::unique_ptr<engine::GameObject> BuildGameToolTemplate() {
   AddImage(*root, "Image/ui/panel");
   auto& tool = *root->AddComponent<GameToolUI>();
   auto& layout = *root->AddComponent<engine::VerticalLayoutGroup>();
-  layout.padding = {16, 16, 16, 16};
-  layout.spacing = 10;
+  layout.padding = {kPadding, kPadding, kPadding, kPadding};
+  layout.spacing = kSpacing;
   layout.childAlignment = engine::TextAnchor::UpperCenter;
   layout.childForceExpandWidth = false;
   layout.childForceExpandHeight = false;
@@ -99,5 +129,6 @@ std::unique_ptr<engine::GameObject> BuildGameToolTemplate() {
   tool._ImageSound = tool._BtnSound->gameObject().FindChild("Icon")->GetComponent<engine::Image>();
   tool._BtnPlayAd = add("ButtonGetStars", "Image/ui/star", "Get stars");
   tool._BtnExit = add("ButtonExit", "Image/ui/home", "Menu");
+  UseGridWhenCompact(*root);
   return root;
 }

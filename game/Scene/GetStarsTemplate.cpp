@@ -41,5 +41,7 @@ std::unique_ptr<engine::GameObject> BuildGetStarsTemplate() {
             {.icon = "Image/ui/gift", .captionKey = "Collect", .primary = true});
   AddButton(card, "ButtonClose", Pinned({1, 0}, {340, ScreenStyle::kButtonHeight}, {-kInset, buttonY}),
             {.captionKey = "Close"});
+  // On a phone the whole screen grows until its smallest control takes a finger.
+  ScaleWhenCompact(*root, CompactScaleFor(ScreenStyle::kButtonHeight));
   return root;
 }

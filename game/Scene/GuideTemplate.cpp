@@ -61,7 +61,10 @@ std::unique_ptr<engine::GameObject> BuildGuideTemplate() {
   guide._TextTip2 = &AddBubbleText(tip2, kDoneTextSize);
   tip2.AddComponent<LocalizedCaption>()->key = "Tutorial done";
 
-  AddButton(*root, "ButtonPlay", Centered(kPlaySize), {.icon = "Image/ui/play", .captionKey = "Play", .primary = true});
+  engine::GameObject& play =
+      AddButton(*root, "ButtonPlay", Centered(kPlaySize), {.icon = "Image/ui/play", .captionKey = "Play", .primary = true})
+          .gameObject();
+  PlaceWhenCompact(play, Centered({kPlaySize.x, ScreenStyle::kCompactTouch}));
 
   guide._ImageHand = &AddPicture(*root, "ImageHand", "Image/ui/hand", Centered(kHandSize));
   auto& handLayer = *guide._ImageHand->gameObject().AddComponent<engine::SortingLayer>();

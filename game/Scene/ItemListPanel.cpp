@@ -36,7 +36,7 @@ constexpr std::array<const char*, 5> kCategoryCaptions = {"All", "Sea", "Ember",
 constexpr const char* kQualityStartCaption = "All";
 constexpr const char* kQualityHeading = "Quality";
 
-constexpr float kControlHeight = 88;  // touch targets
+constexpr float kControlHeight = ItemListPanel::kControlHeight;
 constexpr float kGap = 8;
 constexpr int kButtonsPerRow = 3;
 constexpr float kCellWidth = (ItemListPanel::kListWidth - (kButtonsPerRow - 1) * kGap) / kButtonsPerRow;

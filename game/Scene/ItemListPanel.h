@@ -21,6 +21,7 @@ struct BoardPanel;
 // What a scene needs of the panel: the root to place it, and the parts to connect and drive.
 struct ItemListPanel {
   static constexpr float kListWidth = 400;  // so a button is 100 tall
+  static constexpr float kControlHeight = 88;  // the rows above the list and the turn buttons: touch targets
 
   engine::Ref<engine::GameObject> root;             // "ItemListPanel"
   engine::Ref<LoadSaveItems> loader;                // on the root, so its Start runs before the list's

@@ -17,6 +17,7 @@ namespace {
 constexpr engine::Vector2 kButtonSize{290, 120};
 constexpr float kSpacing = 24;
 constexpr int kColumns = 4;
+constexpr float kCompactScale = CompactScaleFor(kButtonSize.y);
 
 void AddLanguageButton(engine::GameObject& grid, int index, const engine::Locale& locale, LanguageManager& languages) {
   engine::GameObject& object = *grid.AddChild("ButtonLanguage" + std::to_string(index));
@@ -35,15 +36,20 @@ void AddLanguageButton(engine::GameObject& grid, int index, const engine::Locale
 
 }  // namespace
 
-engine::GameObject& BuildLanguagePanel(engine::GameObject& parent, LanguageManager& languages, const Placement& placement) {
+engine::GameObject& BuildLanguagePanel(engine::GameObject& parent, LanguageManager& languages, const Placement& placement,
+                                       const Placement& compact) {
   engine::GameObject& panel = AddCard(parent, "LanguagePanel", placement);
-  const float top = placement.sizeDelta.y / 2;
-  AddCaption(AddPlacedChild(panel, "TextHeading", Centered({placement.sizeDelta.x - 320, 90}, {0, top - 80})), "Language",
-             ScreenStyle::kTitleSize)
+  PlaceWhenCompact(panel, compact, kCompactScale);
+  // Heading and close button keep to the card's top edge, the buttons to its middle, whatever
+  // the card's size.
+  AddCaption(AddPlacedChild(panel, "TextHeading", Pinned({0.5f, 1}, {placement.sizeDelta.x - 320, 90}, {0, -35})),
+             "Language", ScreenStyle::kTitleSize)
       .SetBold(true);
-  AddButton(panel, "ButtonClose", Centered({100, 100}, {placement.sizeDelta.x / 2 - 80, top - 80}),
-            {.icon = "Image/ui/close", .round = true})
-      .onClick.AddListener([target = engine::Ref<engine::GameObject>(&panel)] { target->SetActive(false); });
+  engine::Button& close = AddButton(panel, "ButtonClose", Pinned({1, 1}, {100, 100}, {-30, -30}),
+                                    {.icon = "Image/ui/close", .round = true});
+  close.onClick.AddListener([target = engine::Ref<engine::GameObject>(&panel)] { target->SetActive(false); });
+  constexpr float compactCloseSide = ScreenStyle::kCompactTouch / kCompactScale;
+  PlaceWhenCompact(close.gameObject(), Pinned({1, 1}, {compactCloseSide, compactCloseSide}, {-24, -24}));
 
   const std::vector<engine::Locale>& locales = engine::LocalizationSettings::AvailableLocales();
   const int count = std::min<int>(static_cast<int>(locales.size()), LanguageManager::kLanguageButtons);

@@ -7,4 +7,6 @@
 
 class LanguageManager;
 
-engine::GameObject& BuildLanguagePanel(engine::GameObject& parent, LanguageManager& languages, const Placement& placement);
+// On a phone it takes `compact`, at the scale that lets its buttons take a finger.
+engine::GameObject& BuildLanguagePanel(engine::GameObject& parent, LanguageManager& languages, const Placement& placement,
+                                       const Placement& compact);

@@ -17,6 +17,15 @@ namespace {
 constexpr engine::Vector2 kCardSize{760, 600};
 constexpr engine::Vector2 kCardCentre{-220, 100};
 constexpr engine::Vector2 kMenuButtonSize{360, 112};
+constexpr engine::Vector2 kPlaySize{480, 140};
+constexpr float kPlayBelowCard = kCardSize.y / 2 + 110;  // from the card's centre to Play's
+constexpr engine::Vector2 kQuitSize{260, 104};
+constexpr float kEdge = 20;  // off the screen's edges on a phone
+
+// On a phone the card and Play grow until the card's Get stars button takes a finger, and sit
+// in the middle; the star panel keeps the top left corner, Quit moves below it.
+constexpr float kCompactCardScale = CompactScaleFor(ScreenStyle::kButtonHeight);
+constexpr float kCompactCardCentreY = 125;
 
 void AddCentreCard(engine::GameObject& menu) {
   engine::GameObject& centre = AddCard(menu, "Center", Centered(kCardSize, kCardCentre));
@@ -25,8 +34,9 @@ void AddCentreCard(engine::GameObject& menu) {
   name.SetText("Inlay");
   name.SetBold(true);
   AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {660, 84}, {0, -310})), 56).SetBold(true);
-  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, 104}, {0, 40}));
-  AddButton(stars, "ButtonAddStar", Centered({400, 104}), {.icon = "Image/ui/star", .captionKey = "Get stars"});
+  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, ScreenStyle::kButtonHeight}, {0, 40}));
+  AddButton(stars, "ButtonAddStar", Centered({400, ScreenStyle::kButtonHeight}), {.icon = "Image/ui/star", .captionKey = "Get stars"});
+  PlaceWhenCompact(centre, Centered(kCardSize, {0, kCompactCardCentreY}), kCompactCardScale);
 }
 
 constexpr int kMenuButtons = 6;
@@ -45,6 +55,8 @@ engine::Button& AddMenuButton(engine::GameObject& column, int k, const char* nam
 void AddRightColumn(engine::GameObject& menuObject, MainUI& menu, MainMenuPanel& out) {
   const float height = kMenuButtons * kMenuButtonSize.y + (kMenuButtons - 1) * kMenuButtonGap;
   engine::GameObject& right = AddPlacedChild(menuObject, "Right", Pinned({1, 0}, {kMenuButtonSize.x, height}, {-30, 60}));
+  // On a phone the column takes the right edge, grown so that its buttons take a finger.
+  PlaceWhenCompact(right, Pinned({1, 0}, {kMenuButtonSize.x, height}, {-kEdge, kEdge}), CompactScaleFor(kMenuButtonSize.y));
 
   engine::Button& sound = AddMenuButton(right, 0, "ButtonSound", "Image/setting/setting_icon_sound_on", "Music");
   menu._ImageSound = Require(sound.gameObject().FindChild("Icon"), "the sound button's icon").GetComponent<engine::Image>();
@@ -77,15 +89,22 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
   menu._ImageBg = &AddImage(background, "Image/bg/bg0");
   background.AddComponent<ScreenCover>()->aspect = ScreenCover::kArtAspect;
 
-  constexpr engine::Vector2 quitSize{260, 104};
-  engine::GameObject& top = AddPlacedChild(menuObject, "TopAd", Pinned({0, 1}, quitSize, {30, -30}));
-  AddButton(top, "ButtonQuit", Centered(quitSize), {.icon = "Image/ui/power", .captionKey = "Quit"});
+  engine::GameObject& top = AddPlacedChild(menuObject, "TopAd", Pinned({0, 1}, kQuitSize, {30, -30}));
+  AddButton(top, "ButtonQuit", Centered(kQuitSize), {.icon = "Image/ui/power", .captionKey = "Quit"});
+  PlaceWhenCompact(top, Pinned({0, 0}, kQuitSize, {kEdge, kEdge}), CompactScaleFor(kQuitSize.y));
 
   AddCentreCard(menuObject);
-  AddButton(menuObject, "ButtonPlay", Centered({480, 140}, {kCardCentre.x, kCardCentre.y - kCardSize.y / 2 - 110}),
-            {.icon = "Image/ui/play", .captionKey = "Play", .primary = true});
+  engine::GameObject& play =
+      AddButton(menuObject, "ButtonPlay", Centered(kPlaySize, {kCardCentre.x, kCardCentre.y - kPlayBelowCard}),
+                {.icon = "Image/ui/play", .captionKey = "Play", .primary = true})
+          .gameObject();
+  PlaceWhenCompact(play, Centered(kPlaySize, {0, kCompactCardCentreY - kPlayBelowCard * kCompactCardScale}), kCompactCardScale);
   AddRightColumn(menuObject, menu, out);
-  // Below the Quit button, which stays in reach while the panel is open.
-  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered({1320, 760}, {kCardCentre.x, -20}));
+  // Below the Quit button, which stays in reach while the panel is open; on a phone it covers
+  // the whole menu right of the star panel and Quit.
+  constexpr engine::Vector2 languageSize{1320, 760};
+  constexpr engine::Vector2 compactLanguageSize{1634, 918};
+  menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered(languageSize, {kCardCentre.x, -20}),
+                                              Pinned({1, 0.5f}, compactLanguageSize, {-kEdge, 0}));
   return out;
 }

@@ -17,6 +17,7 @@
 #include "Script/Holdings/HoldingsAudit.h"
 #include "Script/LanguageManager.h"
 #include "Script/Misc/ObjectPoolScript.h"
+#include "Script/UI/ScreenClass.h"
 #include "Script/UI/ScreenCover.h"
 #include "Script/UI/MainUI.h"
 #include "Script/UI/SaveNoticeUI.h"
@@ -34,6 +35,14 @@ namespace {
 constexpr float kBoardSide = BoardPanel::kGridColumns * BoardPanel::kSlotSize + 2 * BoardPanel::kEdgePadding;
 constexpr float kListLeft = 330;
 constexpr float kBoardLeft = kListLeft + ItemListPanel::kListWidth + 40;
+
+// On a phone: the list grows until its buttons take a finger and fills the height right of
+// the toolbar; the board follows it.
+constexpr float kCompactEdge = 20;
+constexpr float kCompactListScale = CompactScaleFor(ItemListPanel::kControlHeight);
+constexpr float kCompactListLeft = kCompactEdge + kCompactToolbarWidth + 24;
+constexpr float kCompactListHeight = (engine::Canvas::kReferenceResolution.y - 2 * kCompactEdge) / kCompactListScale;
+constexpr float kCompactBoardLeft = kCompactListLeft + ItemListPanel::kListWidth * kCompactListScale + 40;
 
 engine::Image& AddGameBackground(engine::GameObject& canvas) {
   engine::GameObject& background = AddPlacedChild(canvas, "GameBg", Centered({1920, 1080}));
@@ -55,7 +64,7 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   auto& audit = *scene.CreateRoot("HoldingsAudit")->AddComponent<HoldingsAudit>();
 #endif
   engine::GameObject& canvas = *scene.CreateRoot("Canvas");
-  canvas.AddComponent<engine::Canvas>();
+  TellCompactScreens(*canvas.AddComponent<engine::Canvas>());
 
   engine::GameObject& flow = *scene.CreateRoot("GameManager");
   auto& gameManager = *flow.AddComponent<GameManager>();
@@ -72,11 +81,14 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   gameManager._ImageGameBg = &AddGameBackground(canvas);
   engine::GameObject& boardArea =
       AddPlacedChild(canvas, "BoardArea", Pinned({0, 0.5f}, {kBoardSide, kBoardSide}, {kBoardLeft, 0}));
+  PlaceWhenCompact(boardArea, Pinned({0, 0.5f}, {kBoardSide, kBoardSide}, {kCompactBoardLeft, 0}));
   const ItemListPanel list = BuildItemListPanel(canvas, kBoardSide);
   const Placement listPlace = Pinned({0, 0.5f}, {ItemListPanel::kListWidth, kBoardSide}, {kListLeft, 0});
   list.root->transform().SetAnchors(listPlace.anchorMin, listPlace.anchorMax);
   list.root->transform().SetPivot(listPlace.pivot);
   list.root->transform().SetAnchoredPosition(listPlace.anchoredPosition);
+  PlaceWhenCompact(*list.root, Pinned({0, 0.5f}, {ItemListPanel::kListWidth, kCompactListHeight}, {kCompactListLeft, 0}),
+                   kCompactListScale);
   const MainMenuPanel menu = BuildMainMenu(canvas, languages);
   const StarInfoPanel stars = BuildStarInfoPanel(canvas);
   engine::GameObject& designer = AddFilledChild(canvas, "DesignerPanel");

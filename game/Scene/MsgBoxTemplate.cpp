@@ -56,5 +56,7 @@ std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate() {
                           {.icon = "Image/ui/star", .captionKey = "Get stars"});
   box._BtnButtonClose = &AddButton(card, "ButtonClose", Pinned({0.5f, 0}, {340, ScreenStyle::kButtonHeight}, {0, 40}),
                                    {.captionKey = "Close", .primary = true});
+  // On a phone the whole screen grows until its smallest control takes a finger.
+  ScaleWhenCompact(*root, CompactScaleFor(ScreenStyle::kButtonHeight));
   return root;
 }

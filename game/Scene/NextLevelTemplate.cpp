@@ -74,5 +74,7 @@ std::unique_ptr<engine::GameObject> BuildNextLevelTemplate() {
   badge.raycastTarget = false;
   badge.preserveAspect = true;
   SizeForRow(badge.gameObject());
+  // On a phone the whole screen grows until its smallest control takes a finger.
+  ScaleWhenCompact(*root, CompactScaleFor(ScreenStyle::kButtonHeight + 8));
   return root;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Script/UI/CompactForm.h"
 #include "Script/UI/LocalizedCaption.h"
 #include "Script/UI/ScreenCover.h"
 #include "engine/Ui/Button.h"
@@ -62,6 +63,22 @@ engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::str
   image.preserveAspect = true;
   image.raycastTarget = false;
   return image;
+}
+
+void PlaceWhenCompact(engine::GameObject& object, const Placement& placement, float scale) {
+  auto* form = object.GetComponent<CompactForm>();
+  if (!form) {
+    form = object.AddComponent<CompactForm>();
+    form->regular = CompactForm::Current(object.transform());
+  }
+  form->compact = {placement.anchorMin, placement.anchorMax, placement.pivot, placement.anchoredPosition,
+                   placement.sizeDelta, scale};
+}
+
+void ScaleWhenCompact(engine::GameObject& object, float scale) {
+  const engine::RectTransform& rect = object.transform();
+  PlaceWhenCompact(object, {rect.anchorMin(), rect.anchorMax(), rect.pivot(), rect.anchoredPosition(), rect.sizeDelta()},
+                   scale);
 }
 
 engine::Button& AddButton(engine::GameObject& parent, std::string name, const Placement& placement,

@@ -26,6 +26,9 @@ inline constexpr float kButtonTextSize = 38;
 inline constexpr float kBodySize = 32;
 inline constexpr float kMinTextSize = 20;  // where a long translation has to shrink
 inline constexpr float kButtonHeight = 104;
+// The side a control needs on a compact screen (a phone): 48 CSS pixels and a little more on a
+// phone 390 CSS pixels high.
+inline constexpr float kCompactTouch = 140;
 }  // namespace ScreenStyle
 
 // Anchored at the parent's centre, `offset` from it.
@@ -48,6 +51,14 @@ engine::Text& AddLabel(engine::GameObject& object, float fontSize, engine::TextA
 // A picture that lets the pointer through.
 engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::string_view spritePath,
                           const Placement& placement);
+
+// On a compact screen `object` takes `placement` at `scale`; elsewhere it keeps the placement it
+// has now.
+void PlaceWhenCompact(engine::GameObject& object, const Placement& placement, float scale = 1);
+// On a compact screen `object` keeps its placement and grows by `scale`.
+void ScaleWhenCompact(engine::GameObject& object, float scale);
+// The scale that brings a control `side` units across to a finger's size on a compact screen.
+constexpr float CompactScaleFor(float side) { return ScreenStyle::kCompactTouch / side; }
 
 struct ButtonLook {
   std::string_view icon = {};        // "Image/ui/…"; empty for none

@@ -8,6 +8,9 @@
 
 void RegisterScreenTemplates();
 
+// The width of the play screen's toolbar on a phone, where it has two columns.
+inline constexpr float kCompactToolbarWidth = 538;
+
 std::unique_ptr<engine::GameObject> BuildMsgBoxTemplate();
 std::unique_ptr<engine::GameObject> BuildGuideTemplate();
 std::unique_ptr<engine::GameObject> BuildGameToolTemplate();

@@ -46,5 +46,7 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
   AddSwitchRow(*root, "FullScreen", "Image/ui/fullscreen", "Full screen", "ToggleFullScreen", -50);
   AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, -cardTop + 48 + ScreenStyle::kButtonHeight / 2}),
             {.captionKey = "Close", .primary = true});
+  // On a phone the whole screen grows until its smallest control takes a finger.
+  ScaleWhenCompact(*root, CompactScaleFor(kSwitchSize.y));
   return root;
 }

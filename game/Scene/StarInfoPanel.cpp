@@ -22,6 +22,10 @@ StarInfoPanel BuildStarInfoPanel(engine::GameObject& canvas) {
   out.balance = &AddLabel(balance, 46, engine::TextAlignX::Left);
   out.balance->SetBold(true);
 
-  AddButton(root, "ButtonAddStar", Pinned({1, 0.5f}, {96, 96}), {.icon = "Image/ui/plus", .round = true});
+  constexpr float buttonSide = 96;
+  AddButton(root, "ButtonAddStar", Pinned({1, 0.5f}, {buttonSide, buttonSide}), {.icon = "Image/ui/plus", .round = true});
+  // On a phone the panel moves to the top left corner, where the play screen's toolbar sits
+  // under it, and grows so that "+" takes a finger.
+  PlaceWhenCompact(root, Pinned({0, 1}, {300, 104}, {20, -20}), CompactScaleFor(buttonSide));
   return out;
 }

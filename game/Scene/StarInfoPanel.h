@@ -12,6 +12,9 @@ class StarInfoUI;
 
 // The panel's own drawing layer; the star flying to it is drawn one above.
 inline constexpr int kStarPanelSortingOrder = 1;
+// On a phone the panel sits in the top left corner; what goes under it starts this far below
+// the screen's top edge.
+inline constexpr float kCompactBelowStarPanel = 190;
 
 struct StarInfoPanel {
   engine::Ref<StarInfoUI> panel;

@@ -48,7 +48,8 @@ const ScreenSize kSizes[] = {
     {"Phone844x390", {2532, 1170}, 3},
 };
 
-constexpr float kMinTouchUnits = 88;
+constexpr float kMinTouchUnits = 88;       // at the desktop sizes
+constexpr float kMinTouchCssPixels = 48;   // on a phone, where a finger meets CSS pixels
 constexpr float kPixelTolerance = 1;       // rounding of measured text and rects
 
 struct LayoutCase {
@@ -120,8 +121,13 @@ class LayoutCheck {
     for (size_t i = 0; i < controls.size(); ++i) {
       const Control& c = controls[i];
       const float side = std::min(c.rect.width, c.rect.height);
-      EXPECT_GE(side / CanvasScale() + kPixelTolerance, kMinTouchUnits)
-          << Where() << c.path << " is " << side / CanvasScale() << " units across";
+      if (density_ > 1) {
+        EXPECT_GE(side / density_ + kPixelTolerance, kMinTouchCssPixels)
+            << Where() << c.path << " is " << side / density_ << " CSS pixels across";
+      } else {
+        EXPECT_GE(side / CanvasScale() + kPixelTolerance, kMinTouchUnits)
+            << Where() << c.path << " is " << side / CanvasScale() << " units across";
+      }
       smallestCssPixels_ = std::min(smallestCssPixels_, side / density_);
       for (size_t j = i + 1; j < controls.size(); ++j) {
         const Control& d = controls[j];
@@ -196,9 +202,9 @@ TEST_P(ScreenLayout, EveryScreenFitsItsTextsAndKeepsItsControlsApartAndTouchable
   std::cout << "Screenshots in " << folder.string() << "\n";
   float smallest = std::numeric_limits<float>::infinity();
   for (const ScreenCase& screen : testsupport::GameScreens()) {
-    LiveGame live(layout.size.pixels, testsupport::ScreenPrefs(screen, "\"LanguageIndex\": " + std::to_string(layout.language)));
+    LiveGame live(layout.size.pixels, testsupport::ScreenPrefs(screen, "\"LanguageIndex\": " + std::to_string(layout.language)),
+                  {}, {}, layout.size.density);
     live.runtime().platform().SetRenderer(&surface.renderer());
-    live.runtime().platform().SetPixelDensity(layout.size.density);
     screen.open(live);
     live.runtime().MoveTo({2, 2});
     live.runtime().Step(3);

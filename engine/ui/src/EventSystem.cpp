@@ -69,7 +69,7 @@ void EventSystem::Run() {
   // Hit-testing needs the layout of this frame; the flag stays set for drawing.
   if (Scene::ConsumeDirty()) {
     Scene::MarkDirty();
-    LayoutPass::Run(scene, screen);
+    LayoutPass::Run(scene, screen, engine_.platform().PixelDensity());
   }
   order_.Build(scene);
   UpdateSelectableStates();

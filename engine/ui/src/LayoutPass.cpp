@@ -9,10 +9,10 @@
 
 namespace engine {
 
-void LayoutPass::Run(const Scene& scene, Vector2 screenSize) {
+void LayoutPass::Run(const Scene& scene, Vector2 screenSize, float pixelDensity) {
   for (int i = 0; i < scene.rootCount(); ++i) {
     GameObject& root = *scene.GetRoot(i);
-    if (auto* canvas = FindEnabled<Canvas>(root, kCanvasKind)) canvas->FitToScreen(screenSize);
+    if (auto* canvas = FindEnabled<Canvas>(root, kCanvasKind)) canvas->FitToScreen(screenSize, pixelDensity);
     Visit(root);
   }
 }

@@ -49,7 +49,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 bool UiDrawStage::Draw() {
   Platform& platform = engine_.platform();
-  LayoutPass::Run(engine_.scene(), platform.ScreenSize());
+  LayoutPass::Run(engine_.scene(), platform.ScreenSize(), platform.PixelDensity());
   Renderer* renderer = platform.renderer();
   if (!renderer || !platform.WantsPicture()) return false;
   return DrawWith(*renderer);

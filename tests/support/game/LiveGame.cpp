@@ -16,8 +16,9 @@ constexpr int kDragSteps = 6;
 }  // namespace
 
 LiveGame::LiveGame(engine::Vector2 screenSize, std::string_view prefsJson, GameOptions options,
-                   std::vector<std::string> systemLanguages)
+                   std::vector<std::string> systemLanguages, float pixelDensity)
     : services_(dataDir_, prefsJson), runtime_(std::make_unique<engine::HeadlessRuntime>(screenSize)) {
+  runtime_->platform().SetPixelDensity(pixelDensity);
   runtime_->platform().SetPreferredLanguages(std::move(systemLanguages));
   engine::Ui::Install(runtime_->engine());
   RegisterGameTemplates();

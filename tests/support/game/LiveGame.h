@@ -26,9 +26,9 @@ class LiveGame {
  public:
   // `prefsJson` is the preference file to start from; empty for a first start. `options` are the
   // command line's (--designer). `systemLanguages` are the languages the system says the player
-  // prefers.
+  // prefers. `pixelDensity` is the screen's pixels to the CSS pixel (3 on a phone).
   explicit LiveGame(engine::Vector2 screenSize = {1920, 1080}, std::string_view prefsJson = {},
-                    GameOptions options = {}, std::vector<std::string> systemLanguages = {});
+                    GameOptions options = {}, std::vector<std::string> systemLanguages = {}, float pixelDensity = 1);
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 

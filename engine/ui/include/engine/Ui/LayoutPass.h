@@ -12,7 +12,7 @@ class Scene;
 
 class LayoutPass {
  public:
-  static void Run(const Scene& scene, Vector2 screenSize);
+  static void Run(const Scene& scene, Vector2 screenSize, float pixelDensity = 1);
 
  private:
   static void Visit(GameObject& object);
