@@ -81,7 +81,8 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   gameManager._ImageGameBg = &AddGameBackground(canvas);
   engine::GameObject& boardArea =
       AddPlacedChild(canvas, "BoardArea", Pinned({0, 0.5f}, {kBoardSide, kBoardSide}, {kBoardLeft, 0}));
-  PlaceWhenCompact(boardArea, Pinned({0, 0.5f}, {kBoardSide, kBoardSide}, {kCompactBoardLeft, 0}));
+  // Low on a phone, leaving the dead-end notice room above it.
+  PlaceWhenCompact(boardArea, Pinned({0, 0}, {kBoardSide, kBoardSide}, {kCompactBoardLeft, kCompactEdge}));
   const ItemListPanel list = BuildItemListPanel(canvas, kBoardSide);
   const Placement listPlace = Pinned({0, 0.5f}, {ItemListPanel::kListWidth, kBoardSide}, {kListLeft, 0});
   list.root->transform().SetAnchors(listPlace.anchorMin, listPlace.anchorMax);
