@@ -107,10 +107,9 @@ std::optional<std::string> SoakChecks::HandFault() const {
 }
 
 std::optional<std::string> SoakChecks::PoolFault(const ObjectPoolScript& pool) {
-  auto waiting = pool.inactiveInstances;  // a copy: a stack shows only its top
   std::set<const engine::GameObject*> seen;
-  for (; !waiting.empty(); waiting.pop()) {
-    const engine::GameObject* object = waiting.top().Get();
+  for (const engine::Ref<engine::GameObject>& waiting : pool.inactiveInstances) {
+    const engine::GameObject* object = waiting.Get();
     if (!object) return "keeps a destroyed object";
     if (object->activeSelf()) return "keeps active " + object->Path();
     if (!seen.insert(object).second) return "keeps " + object->Path() + " twice, so it would be lent twice";

@@ -34,10 +34,10 @@ class Linker : public Cloneable<Linker> {
   Ref<GameObject> child;
   Ref<GameObject> outside;
   Ref<Recorder> recorder;
-  void RemapReferences(const ReferenceMap& map) override {
-    map.Remap(child);
-    map.Remap(outside);
-    map.Remap(recorder);
+  void VisitReferences(ReferenceVisitor& visit) override {
+    visit(child);
+    visit(outside);
+    visit(recorder);
   }
 };
 

@@ -243,7 +243,7 @@ TEST(BoardClear, RemoveGridItemsFreesEverySlotAndEmptiesDropParent) {
   }
   // The blocks went back to the pool with their pivot at the centre again.
   EXPECT_EQ(f.blockPool().inactiveInstances.size(), 3u);
-  EXPECT_EQ(f.blockPool().inactiveInstances.top()->transform().pivot(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(f.blockPool().inactiveInstances.back()->transform().pivot(), engine::Vector2(0.5f, 0.5f));
 }
 
 TEST(BoardLevels, ReplayKeepsTheTipCountAndNextLevelClearsIt) {

@@ -1,9 +1,30 @@
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Lifecycle.h"
 #include "engine/Scene.h"
 
 namespace engine {
+namespace {
+
+// Maps originals to their copies while a tree is instantiated, and points a reference whose
+// target was inside the copied tree at the target's copy.
+class ReferenceMap final : public ReferenceVisitor {
+ public:
+  void Add(const Object* original, Object* copy) { map_[original] = copy; }
+
+ protected:
+  void Visit(const ReferenceField& field) override {
+    const Object* target = field.target();
+    if (!target) return;
+    if (auto it = map_.find(target); it != map_.end()) field.Assign(it->second);
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+}  // namespace
 
 // Deep copies of object trees, with the references inside the tree remapped.
 class Instantiation {
@@ -41,7 +62,7 @@ class Instantiation {
     std::vector<Component*> copies;
     std::unique_ptr<GameObject> copy = CopyTree(original, map, copies);
     copy->name = original.name + "(Clone)";
-    for (Component* c : copies) c->RemapReferences(map);
+    for (Component* c : copies) c->VisitReferences(map);
 
     GameObject* raw = copy.get();
     if (parent) {

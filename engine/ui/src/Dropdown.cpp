@@ -64,9 +64,9 @@ void Dropdown::OnDisable() {
   Hide();
 }
 
-void Dropdown::RemapReferences(const ReferenceMap& map) {
-  Selectable::RemapReferences(map);
-  map.Remap(captionText);
+void Dropdown::VisitReferences(ReferenceVisitor& visit) {
+  Selectable::VisitReferences(visit);
+  visit(captionText);
   // An open list belongs to the original.
   list_ = nullptr;
 }

@@ -161,10 +161,10 @@ void InputField::OnDisable() {
   EndEdit(false);
 }
 
-void InputField::RemapReferences(const ReferenceMap& map) {
-  Selectable::RemapReferences(map);
-  map.Remap(textComponent);
-  map.Remap(placeholder);
+void InputField::VisitReferences(ReferenceVisitor& visit) {
+  Selectable::VisitReferences(visit);
+  visit(textComponent);
+  visit(placeholder);
 }
 
 }  // namespace engine

@@ -85,9 +85,9 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
   }
 }
 
-void ScrollRect::RemapReferences(const ReferenceMap& map) {
-  map.Remap(content);
-  map.Remap(viewport);
+void ScrollRect::VisitReferences(ReferenceVisitor& visit) {
+  visit(content);
+  visit(viewport);
 }
 
 }  // namespace engine

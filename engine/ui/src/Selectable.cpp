@@ -78,6 +78,6 @@ void Selectable::OnDisable() {
   UpdateTint();
 }
 
-void Selectable::RemapReferences(const ReferenceMap& map) { map.Remap(targetGraphic); }
+void Selectable::VisitReferences(ReferenceVisitor& visit) { visit(targetGraphic); }
 
 }  // namespace engine

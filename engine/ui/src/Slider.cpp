@@ -90,10 +90,10 @@ void Slider::OnEnable() {
   UpdateVisuals();
 }
 
-void Slider::RemapReferences(const ReferenceMap& map) {
-  Selectable::RemapReferences(map);
-  map.Remap(fillRect);
-  map.Remap(handleRect);
+void Slider::VisitReferences(ReferenceVisitor& visit) {
+  Selectable::VisitReferences(visit);
+  visit(fillRect);
+  visit(handleRect);
 }
 
 }  // namespace engine

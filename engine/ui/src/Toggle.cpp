@@ -47,10 +47,10 @@ void Toggle::OnDisable() {
   if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(*this);
 }
 
-void Toggle::RemapReferences(const ReferenceMap& map) {
-  Selectable::RemapReferences(map);
-  map.Remap(graphic);
-  map.Remap(group_);
+void Toggle::VisitReferences(ReferenceVisitor& visit) {
+  Selectable::VisitReferences(visit);
+  visit(graphic);
+  visit(group_);
 }
 
 }  // namespace engine

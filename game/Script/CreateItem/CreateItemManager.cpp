@@ -73,22 +73,22 @@ void CreateItemManager::Start() {
   qualityText->SetText(QualityName(selectedQuality));  // named before the slider first moves
 }
 
-void CreateItemManager::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(itemDB);
-  m.Remap(itemEquipPool);
-  m.Remap(listManager);
-  m.Remap(sortManager);
-  m.Remap(nameDropdown);
-  m.Remap(lvlSlider);
-  m.Remap(lvlInput);
-  m.Remap(randomLvlToggle);
-  m.Remap(qualitySlider);
-  m.Remap(randomQualityToggle);
-  m.Remap(qualityText);
-  m.Remap(QualityPanel);
-  m.Remap(createButton);
-  m.Remap(randomButton);
-  m.Remap(addToListToggle);
+void CreateItemManager::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(itemDB);
+  visit(itemEquipPool);
+  visit(listManager);
+  visit(sortManager);
+  visit(nameDropdown);
+  visit(lvlSlider);
+  visit(lvlInput);
+  visit(randomLvlToggle);
+  visit(qualitySlider);
+  visit(randomQualityToggle);
+  visit(qualityText);
+  visit(QualityPanel);
+  visit(createButton);
+  visit(randomButton);
+  visit(addToListToggle);
 }
 
 void CreateItemManager::OnNameDropdownChange(int index) { selectedID = index; }

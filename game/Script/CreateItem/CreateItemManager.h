@@ -51,7 +51,7 @@ class CreateItemManager : public engine::Cloneable<CreateItemManager> {
   ItemRef item = std::make_shared<ItemClass>();  // template record, refreshed on button hover
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // --- control handlers
   void OnNameDropdownChange(int index);

@@ -16,7 +16,7 @@ class LoadSaveItems : public engine::Cloneable<LoadSaveItems> {
   ItemListRef startItemList = std::make_shared<ItemList>();
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override { m.Remap(listManager); }
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(listManager); }
 
   // A new list of new records, one per row; none when the file is missing. A malformed row
   // throws, so nothing is handed over.

@@ -26,10 +26,10 @@ std::optional<size_t> IndexOf(const ItemList& records, const ItemClass* record) 
 
 }  // namespace
 
-void BlockMoves::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(board);
-  m.Remap(list);
-  m.Remap(blockPool);
+void BlockMoves::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(board);
+  visit(list);
+  visit(blockPool);
 }
 
 // --- actions and history

@@ -31,7 +31,7 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   engine::Ref<ItemListManager> list;
   engine::Ref<ObjectPoolScript> blockPool;
 
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // --- the moves
   // A list button's block into the hand. Its record leaves the list; the button stays, half

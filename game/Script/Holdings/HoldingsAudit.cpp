@@ -103,7 +103,7 @@ void ListFaults(const InvenGridManager& board, const ItemListManager& list, std:
 
 }  // namespace
 
-void HoldingsAudit::RemapReferences(const engine::ReferenceMap& m) { m.Remap(moves); }
+void HoldingsAudit::VisitReferences(engine::ReferenceVisitor& visit) { visit(moves); }
 
 void HoldingsAudit::Update() {
   if (!moves) return;

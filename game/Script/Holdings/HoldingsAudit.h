@@ -20,7 +20,7 @@ class HoldingsAudit : public engine::Cloneable<HoldingsAudit> {
   std::function<void(const std::string& fault)> onFault;
 
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   static std::vector<std::string> Faults(BlockMoves& moves);
 };

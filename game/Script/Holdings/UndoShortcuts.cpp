@@ -16,7 +16,7 @@ bool TypingInAField() {
 
 }  // namespace
 
-void UndoShortcuts::RemapReferences(const engine::ReferenceMap& m) { m.Remap(moves); }
+void UndoShortcuts::VisitReferences(engine::ReferenceVisitor& visit) { visit(moves); }
 
 void UndoShortcuts::Update() {
   using engine::Input;

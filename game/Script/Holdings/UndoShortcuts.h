@@ -12,5 +12,5 @@ class UndoShortcuts : public engine::Cloneable<UndoShortcuts> {
   engine::Ref<BlockMoves> moves;
 
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 };

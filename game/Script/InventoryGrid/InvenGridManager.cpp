@@ -54,15 +54,15 @@ void InvenGridManager::Start() {
   listManager->AddToList();
 }
 
-void InvenGridManager::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_TogEditor);
-  m.Remap(highlightedSlot);
-  m.Remap(dropParent);
-  m.Remap(listManager);
-  m.Remap(selectedButton);
-  m.Remap(itemEquipPool);
-  m.Remap(saveReport);
-  m.Remap(moves);
+void InvenGridManager::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_TogEditor);
+  visit(highlightedSlot);
+  visit(dropParent);
+  visit(listManager);
+  visit(selectedButton);
+  visit(itemEquipPool);
+  visit(saveReport);
+  visit(moves);
 }
 
 void InvenGridManager::SetStartGrid() {

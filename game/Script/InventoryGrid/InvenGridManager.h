@@ -70,7 +70,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // Escape key, the secondary button, a second finger, the window losing focus or the game
   // ending, which put it back.
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // --- level file and level start
   void SetStartGrid();

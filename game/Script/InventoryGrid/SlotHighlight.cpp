@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Ui/Image.h"
 
-void SlotHighlight::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(art);
-  m.Remap(mark);
+void SlotHighlight::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(art);
+  visit(mark);
 }
 
 void SlotHighlight::Paint(Color32 color) {

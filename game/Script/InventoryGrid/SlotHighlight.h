@@ -22,7 +22,7 @@ class SlotHighlight : public engine::Cloneable<SlotHighlight> {
   engine::Ref<engine::Image> mark;  // its object is shown only while a mark applies
   engine::Sprite fitMark, swapMark, noFitMark;
 
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void Paint(Color32 color);
 };

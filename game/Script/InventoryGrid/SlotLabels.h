@@ -12,5 +12,5 @@ class SlotLabels : public engine::Cloneable<SlotLabels> {
   engine::Ref<InvenGridManager> board;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override { m.Remap(board); }
+  void VisitReferences(engine::ReferenceVisitor& visit) override { visit(board); }
 };

@@ -6,9 +6,9 @@
 
 void SlotScript::Start() { text->SetText(std::to_string(gridPos.x) + "," + std::to_string(gridPos.y)); }
 
-void SlotScript::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(text);
-  m.Remap(storedItemObject);
+void SlotScript::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(text);
+  visit(storedItemObject);
 }
 
 void SlotScript::MakeFree() {

@@ -20,7 +20,7 @@ class SlotScript : public engine::Cloneable<SlotScript> {
   bool isOccupied = false;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // Forgets the covering block: no object, size and anchor (0, 0), not occupied.
   void MakeFree();

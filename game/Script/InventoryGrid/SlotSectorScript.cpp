@@ -24,11 +24,11 @@ void SlotSectorScript::Start() {
   parentSlotScript = RequireComponent<SlotScript>(slotParent.Require());
 }
 
-void SlotSectorScript::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(slotParent);
-  m.Remap(invenGridManager);
-  m.Remap(parentSlotScript);
-  m.Remap(pressedBlock_);
+void SlotSectorScript::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(slotParent);
+  visit(invenGridManager);
+  visit(parentSlotScript);
+  visit(pressedBlock_);
 }
 
 void SlotSectorScript::PosOffset() {

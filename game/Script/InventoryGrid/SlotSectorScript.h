@@ -35,7 +35,7 @@ class SlotSectorScript : public engine::Cloneable<SlotSectorScript>,
   static engine::Ref<SlotSectorScript> sectorScript;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void OnPointerEnter(engine::PointerEventData& eventData) override;
   void OnPointerExit(engine::PointerEventData& eventData) override;

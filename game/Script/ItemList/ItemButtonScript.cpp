@@ -45,13 +45,15 @@ void ItemButtonScript::Start() {
   });
 }
 
-void ItemButtonScript::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(nameText);
-  m.Remap(iconImage);
-  m.Remap(LvlText);
-  m.Remap(QualityText);
-  m.Remap(QualityColor);
-  m.Remap(_BtnRotation);
+void ItemButtonScript::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(nameText);
+  visit(iconImage);
+  visit(LvlText);
+  visit(QualityText);
+  visit(QualityColor);
+  visit(_BtnRotation);
+  visit(itemEquipPool);
+  visit(listManager);
 }
 
 void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager) {

@@ -49,7 +49,7 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
   void Start() override;
   void FixedUpdate() override;
   void OnDisable() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // A tap turns the block; a drag takes it in hand and its end drops it. A press made while
   // another block is held is that block's drop, and does neither.

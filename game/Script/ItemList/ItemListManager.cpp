@@ -15,13 +15,13 @@ void ItemListManager::Awake() { contentPanel = &gameObject(); }
 
 void ItemListManager::Start() { AddToList(); }
 
-void ItemListManager::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(itemButtonPool);
-  m.Remap(itemEquipPool);
-  m.Remap(invenManager);
-  m.Remap(sortManager);
-  for (auto& button : currentButtonList) m.Remap(button);
-  m.Remap(contentPanel);
+void ItemListManager::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(itemButtonPool);
+  visit(itemEquipPool);
+  visit(invenManager);
+  visit(sortManager);
+  visit(currentButtonList);
+  visit(contentPanel);
 }
 
 void ItemListManager::AddToList() {

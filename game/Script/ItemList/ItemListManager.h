@@ -29,7 +29,7 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // Rebuilds from the start list through the sort manager: the player's order and filters.
   void AddToList();

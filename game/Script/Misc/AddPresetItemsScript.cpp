@@ -32,11 +32,11 @@ void AddPresetItemsScript::Start() {
   button->onClick.AddListener([self] { self->AddItems(); });
 }
 
-void AddPresetItemsScript::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(button);
-  m.Remap(gridManager);
-  m.Remap(listManager);
-  m.Remap(sortManager);
+void AddPresetItemsScript::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(button);
+  visit(gridManager);
+  visit(listManager);
+  visit(sortManager);
 }
 
 void AddPresetItemsScript::AddItems() {

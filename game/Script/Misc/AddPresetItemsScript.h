@@ -24,7 +24,7 @@ class AddPresetItemsScript : public engine::Cloneable<AddPresetItemsScript> {
   engine::Ref<SortAndFilterManager> sortManager;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void AddItems();
   // Empties the list: its records and every button on show.

@@ -6,8 +6,8 @@
 engine::GameObject& ObjectPoolScript::GetObject() {
   engine::GameObject* spawned = nullptr;
   if (!inactiveInstances.empty()) {
-    const engine::Ref<engine::GameObject> top = inactiveInstances.top();
-    inactiveInstances.pop();
+    const engine::Ref<engine::GameObject> top = inactiveInstances.back();
+    inactiveInstances.pop_back();
     spawned = &top.Require();
   } else {
     spawned = engine::Instantiate(prefab.Require());
@@ -24,7 +24,7 @@ void ObjectPoolScript::ReturnObject(engine::GameObject& toReturn) {
     toReturn.SetParent(&gameObject(), true);
     toReturn.transform().SetPosition(transform().position());
     toReturn.SetActive(false);
-    inactiveInstances.push(toReturn);
+    inactiveInstances.push_back(toReturn);
     return;
   }
   engine::Log::Warning(toReturn.name + " was returned to a pool it wasn't spawned from! Destroying.");

@@ -10,10 +10,10 @@ void TrashButtonScript::Start() {
   button->onClick.AddListener([self] { self->DestroyItem(); });
 }
 
-void TrashButtonScript::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(button);
-  m.Remap(invenManager);
-  m.Remap(listManager);
+void TrashButtonScript::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(button);
+  visit(invenManager);
+  visit(listManager);
 }
 
 void TrashButtonScript::DestroyItem() { invenManager->moves->Trash(); }

@@ -18,7 +18,7 @@ class TrashButtonScript : public engine::Cloneable<TrashButtonScript> {
   engine::Ref<ItemListManager> listManager;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // A block from a list button takes its button and record out of the list with it; a block
   // lifted from the board only goes back to the pool.

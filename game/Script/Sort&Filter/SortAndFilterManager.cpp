@@ -84,13 +84,13 @@ void SortAndFilterManager::Awake() {
   qualityFilterInt = kStoredQualityFilter.Read();
 }
 
-void SortAndFilterManager::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(listManager);
-  m.Remap(sortDropdown);
-  for (auto& button : categoryButtons) m.Remap(button);
-  m.Remap(selectedCatButton);
-  m.Remap(qualityButtonImage);
-  m.Remap(qualityButtonText);
+void SortAndFilterManager::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(listManager);
+  visit(sortDropdown);
+  visit(categoryButtons);
+  visit(selectedCatButton);
+  visit(qualityButtonImage);
+  visit(qualityButtonText);
 }
 
 void SortAndFilterManager::Update() {

@@ -40,7 +40,7 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
   void Awake() override;
   // Sorts by name again after the player picks another language.
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // A new stably sorted list; the given list itself for a sort type outside 0..7. Names sort as
   // the player reads them, with the collation of the selected language, equal names by

@@ -51,13 +51,13 @@ void DeadEndNoticeUI::Start() {
   Show(false);
 }
 
-void DeadEndNoticeUI::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(board);
-  m.Remap(moves);
-  m.Remap(_ObjBanner);
-  m.Remap(_TextNotice);
-  m.Remap(_BtnUndo);
-  m.Remap(_BtnTip);
+void DeadEndNoticeUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(board);
+  visit(moves);
+  visit(_ObjBanner);
+  visit(_TextNotice);
+  visit(_BtnUndo);
+  visit(_BtnTip);
 }
 
 bool DeadEndNoticeUI::Shown() const { return _ObjBanner && _ObjBanner->activeInHierarchy(); }

@@ -38,7 +38,7 @@ class DeadEndNoticeUI : public engine::Cloneable<DeadEndNoticeUI> {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   bool Shown() const;
   // The search of the position in play has not decided yet.

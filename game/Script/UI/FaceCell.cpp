@@ -13,11 +13,11 @@
 
 void FaceCell::Start() { InitItem(); }
 
-void FaceCell::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_BtnChangeGameBg);
-  m.Remap(_ImgBgCell);
-  m.Remap(_ImgLock);
-  m.Remap(_TextState);
+void FaceCell::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_BtnChangeGameBg);
+  visit(_ImgBgCell);
+  visit(_ImgLock);
+  visit(_TextState);
 }
 
 void FaceCell::ShowState(bool inUse) {

@@ -25,7 +25,7 @@ class FaceCell : public engine::Cloneable<FaceCell> {
   int32_t _nOpen = 0;  // 1 open, 0 locked
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void InitItem();
   // Shows the lock and price, or the badge of an open picture: in use or owned.

@@ -27,13 +27,13 @@ std::string OpenKey(int32_t index) { return "OpenFaceBg" + std::to_string(index)
 
 void FaceUI::Start() { InitItem(); }
 
-void FaceUI::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_ObjContent);
-  m.Remap(_FaceCell);
-  m.Remap(_BtnClose);
-  m.Remap(_TextInfo);
-  m.Remap(_BtnOpen);
-  for (auto& cell : _LstFaceCell) m.Remap(cell);
+void FaceUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_ObjContent);
+  visit(_FaceCell);
+  visit(_BtnClose);
+  visit(_TextInfo);
+  visit(_BtnOpen);
+  visit(_LstFaceCell);
 }
 
 void FaceUI::InitItem() {

@@ -38,7 +38,7 @@ class FaceUI : public engine::Cloneable<FaceUI> {
 
  public:
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void InitItem();
   void ChangeGameFaceBg(int32_t nIndex);

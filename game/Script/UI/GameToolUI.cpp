@@ -20,13 +20,13 @@ void GameToolUI::OnEnable() { SetGameToolLevel(); }
 
 void GameToolUI::Start() { InitItem(); }
 
-void GameToolUI::RemapReferences(const engine::ReferenceMap& m) {
-  for (auto* button : {&_BtnShowNext, &_BtnRetry, &_BtnPlayAd, &_BtnExit, &_BtnSound, &_BtnFace}) m.Remap(*button);
-  m.Remap(_TextLevel);
-  m.Remap(_TextTipPrice);
-  m.Remap(_TextTipsLeft);
-  m.Remap(_ImageSound);
-  for (auto& star : _ImageRewardStars) m.Remap(star);
+void GameToolUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  for (auto* button : {&_BtnShowNext, &_BtnRetry, &_BtnPlayAd, &_BtnExit, &_BtnSound, &_BtnFace}) visit(*button);
+  visit(_TextLevel);
+  visit(_TextTipPrice);
+  visit(_TextTipsLeft);
+  visit(_ImageSound);
+  visit(_ImageRewardStars);
 }
 
 void GameToolUI::SetGameToolLevel() {

@@ -34,7 +34,7 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // "<localized Level> <level>".
   void SetGameToolLevel();

@@ -55,12 +55,15 @@ const std::array<GuideUI::SlotField, 12> GuideUI::kSlotFields{{
     {&GuideUI::_slot4_7, 4, 7}, {&GuideUI::_slot5_7, 5, 7}, {&GuideUI::_slot6_7, 6, 7}, {&GuideUI::_slot7_7, 7, 7},
 }};
 
-void GuideUI::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_ImageTargetArea);
-  m.Remap(_ImageHand);
-  m.Remap(_ButtonPlay);
-  m.Remap(_TextTip1);
-  m.Remap(_TextTip2);
+void GuideUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_ImageTargetArea);
+  visit(_ImageHand);
+  visit(_ButtonPlay);
+  visit(_TextTip1);
+  visit(_TextTip2);
+  visit(_ObjItemButtonPrefab);
+  for (const SlotField& slotField : kSlotFields) visit(this->*slotField.field);
+  visit(slotsHome_);
 }
 
 void GuideUI::Start() {

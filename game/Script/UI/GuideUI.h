@@ -39,7 +39,7 @@ class GuideUI : public engine::Cloneable<GuideUI> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void GuideStep1();
   // Installed as the tutorial button's rotation callback; runs before the block turns.

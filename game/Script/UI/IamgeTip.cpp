@@ -17,7 +17,7 @@ void IamgeTip::Update() {
   _ImageTipArea->SetColor(color);
 }
 
-void IamgeTip::RemapReferences(const engine::ReferenceMap& m) { m.Remap(_ImageTipArea); }
+void IamgeTip::VisitReferences(engine::ReferenceVisitor& visit) { visit(_ImageTipArea); }
 
 // Ping-pong over 2 × duration: p climbs from 0 to duration and falls back, and the alpha ramps
 // up over the first fadeInTime of p and down over its last fadeOutTime.

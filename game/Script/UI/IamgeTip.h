@@ -17,7 +17,7 @@ class IamgeTip : public engine::Cloneable<IamgeTip> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
  private:
   float Alpha() const;

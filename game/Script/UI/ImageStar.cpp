@@ -27,7 +27,7 @@ void ImageStar::Update() {
   }
 }
 
-void ImageStar::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_ObjStarInfoUI);
-  m.Remap(_ImgMove);
+void ImageStar::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_ObjStarInfoUI);
+  visit(_ImgMove);
 }

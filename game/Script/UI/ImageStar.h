@@ -26,7 +26,7 @@ class ImageStar : public engine::Cloneable<ImageStar> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
  private:
   engine::Vector3 _Pos;

@@ -35,15 +35,15 @@ void Show(const engine::Ref<engine::Image>& image, bool shown) { image->gameObje
 
 void MainUI::Start() { InitItem(); }
 
-void MainUI::RemapReferences(const engine::ReferenceMap& m) {
+void MainUI::VisitReferences(engine::ReferenceVisitor& visit) {
   for (auto* button : {&_ButtonSound, &_BtnFace, &_BtnPlay, &_BtnAddStar, &_BtnInfo, &_ButtonDailyReward, &_ButtonQuit,
                        &_ButtonLocalization}) {
-    m.Remap(*button);
+    visit(*button);
   }
-  m.Remap(_TextLevel);
-  m.Remap(_TextStarInfo);
-  for (auto* image : {&_ImageBg, &_ImageSound, &_ImageCollect, &_ImgStar}) m.Remap(*image);
-  m.Remap(_ObjGameLanguage);
+  visit(_TextLevel);
+  visit(_TextStarInfo);
+  for (auto* image : {&_ImageBg, &_ImageSound, &_ImageCollect, &_ImgStar}) visit(*image);
+  visit(_ObjGameLanguage);
 }
 
 // Counted against the levels a player can reach; the editor's higher limit is not theirs. A

@@ -44,7 +44,7 @@ class MainUI : public engine::Cloneable<MainUI> {
   engine::Ref<engine::GameObject> _ObjGameLanguage;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // "Level 4 of 40" in the player's language.
   void SetShowLevel();

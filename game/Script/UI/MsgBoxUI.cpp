@@ -20,12 +20,12 @@ void MsgBoxUI::Start() {
   MsgBoxSetType();
 }
 
-void MsgBoxUI::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_BtnButtonClose);
-  m.Remap(_BtnAd);
-  m.Remap(_TextTitle);
-  m.Remap(_TextContext);
-  m.Remap(_ObjInfo);
+void MsgBoxUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_BtnButtonClose);
+  visit(_BtnAd);
+  visit(_TextTitle);
+  visit(_TextContext);
+  visit(_ObjInfo);
 }
 
 void MsgBoxUI::MsgBoxSetType() {

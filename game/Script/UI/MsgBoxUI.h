@@ -24,7 +24,7 @@ class MsgBoxUI : public engine::Cloneable<MsgBoxUI> {
   engine::Ref<engine::GameObject> _ObjInfo;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   void MsgBoxSetType();
 

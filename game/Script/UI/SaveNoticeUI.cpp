@@ -14,9 +14,9 @@ void SaveNoticeUI::Update() {
   _ObjBanner->SetActive(true);
 }
 
-void SaveNoticeUI::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_ObjBanner);
-  m.Remap(_BtnClose);
+void SaveNoticeUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_ObjBanner);
+  visit(_BtnClose);
 }
 
 bool SaveNoticeUI::Shown() const { return _ObjBanner && _ObjBanner->activeInHierarchy(); }

@@ -18,7 +18,7 @@ class SaveNoticeUI : public engine::Cloneable<SaveNoticeUI> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   bool Shown() const;
 

@@ -16,9 +16,9 @@ void StarInfoUI::Start() {
   if (_BtnAddStar) _BtnAddStar->onClick.AddListener([] { RequireGameManager().OpenGetStarsUI(); });
 }
 
-void StarInfoUI::RemapReferences(const engine::ReferenceMap& m) {
-  m.Remap(_TextStarInfo);
-  m.Remap(_BtnAddStar);
+void StarInfoUI::VisitReferences(engine::ReferenceVisitor& visit) {
+  visit(_TextStarInfo);
+  visit(_BtnAddStar);
 }
 
 void StarInfoUI::SetStartInfo() { _TextStarInfo->SetText(std::to_string(RequireGameManager()._nLevelStar)); }

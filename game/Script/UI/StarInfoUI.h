@@ -15,7 +15,7 @@ class StarInfoUI : public engine::Cloneable<StarInfoUI> {
   engine::Ref<engine::Button> _BtnAddStar;
 
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& m) override;
+  void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // Shows the current star balance.
   void SetStartInfo();

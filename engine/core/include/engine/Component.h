@@ -1,34 +1,17 @@
 // Base of every component: lifecycle callbacks, its owner, copying for Instantiate and the
-// remapping of references that lead inside a copied tree.
+// declaration of its reference fields.
 #pragma once
 
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 
 #include "engine/Object.h"
+#include "engine/References.h"
 
 namespace engine {
 
 class GameObject;
 class RectTransform;
-
-// Maps originals to their copies while a tree is instantiated.
-class ReferenceMap {
- public:
-  void Add(const Object* original, Object* copy) { map_[original] = copy; }
-  // Points `ref` at the copy of its target when the target was inside the copied tree.
-  template <class T>
-  void Remap(Ref<T>& ref) const {
-    T* target = ref.Get();
-    if (!target) return;
-    auto it = map_.find(static_cast<const Object*>(target));
-    if (it != map_.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
-  }
-
- private:
-  std::unordered_map<const Object*, Object*> map_;
-};
 
 class Component : public Object {
  public:
@@ -59,10 +42,11 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Instantiate copies a component with Clone() and then lets it point its references that led
-  // inside the original tree at their copies.
+  // Instantiate copies a component with Clone() and then points the references it declares that
+  // led inside the original tree at their copies. A type with reference fields (Ref<T>, or
+  // vectors and arrays of them) passes each to `visit` here, its base's first.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  virtual void RemapReferences(const ReferenceMap&) {}
+  virtual void VisitReferences(ReferenceVisitor& visit) {}
 
  private:
   friend class GameObject;

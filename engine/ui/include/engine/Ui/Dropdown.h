@@ -57,7 +57,7 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnDisable() override;
-  void RemapReferences(const ReferenceMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   void Set(int v, bool notify);

@@ -51,7 +51,7 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
-  void RemapReferences(const ReferenceMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   void Set(std::string text, bool notify);

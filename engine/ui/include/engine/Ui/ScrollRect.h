@@ -31,7 +31,7 @@ class ScrollRect : public Cloneable<ScrollRect>,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnScroll(PointerEventData& eventData) override;
-  void RemapReferences(const ReferenceMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   // Moves the content by `worldDelta` (screen pixels) along the axes asked for, clamped.

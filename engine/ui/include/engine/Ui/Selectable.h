@@ -43,7 +43,7 @@ class Selectable : public Component,
   void OnPointerUp(PointerEventData& eventData) override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const ReferenceMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
   // The event system reports each frame whether the CanvasGroups above allow interaction.
   void SetGroupsAllowInteraction(bool allow);

@@ -30,7 +30,7 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler {
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEnable() override;
-  void RemapReferences(const ReferenceMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   void Set(float v, bool notify);

@@ -24,7 +24,7 @@ class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const ReferenceMap& map) override;
+  void VisitReferences(ReferenceVisitor& visit) override;
 
  private:
   void Set(bool on, bool notify);

@@ -1,0 +1,198 @@
+#include "support/CloneReferences.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Guard.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+
+namespace testsupport {
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Object;
+using engine::ReferenceField;
+
+class FieldList final : public engine::ReferenceVisitor {
+ public:
+  std::vector<ReferenceField> fields;
+
+ protected:
+  void Visit(const ReferenceField& field) override { fields.push_back(field); }
+};
+
+std::vector<ReferenceField> FieldsOf(Component& component) {
+  FieldList list;
+  component.VisitReferences(list);
+  return list.fields;
+}
+
+// One object per component type, each with that component: targets for references of any type,
+// three to an object (the object, its component, its transform).
+constexpr size_t kTargetsPerObject = 3;
+
+std::vector<Object*> BuildKit(GameObject& parent, const std::vector<ComponentType>& types) {
+  std::vector<Object*> targets;
+  for (size_t i = 0; i < types.size(); ++i) {
+    GameObject* object = parent.AddChild("Target" + std::to_string(i));
+    targets.push_back(object);
+    targets.push_back(types[i].add(*object));
+    targets.push_back(&object->transform());
+  }
+  return targets;
+}
+
+Component* SameTypeOn(const GameObject& object, const Component& like) {
+  for (const auto& c : object.components()) {
+    if (typeid(*c) == typeid(like)) return c.get();
+  }
+  return nullptr;
+}
+
+// The copy of kit target `index`: the object at the same place under `copyKit`, or its component.
+Object* CopyOfTarget(const GameObject& copyKit, const std::vector<Object*>& kit, size_t index) {
+  GameObject* copied = copyKit.GetChild(static_cast<int>(index / kTargetsPerObject));
+  switch (index % kTargetsPerObject) {
+    case 0:
+      return copied;
+    case 1:
+      return SameTypeOn(*copied, *static_cast<Component*>(kit[index]));
+    default:
+      return &copied->transform();
+  }
+}
+
+class Check {
+ public:
+  Check(const std::vector<ComponentType>& types, GameObject& holder) : types_(types), holder_(holder) {
+    outsideKit_ = BuildKit(*holder.AddChild("Outside"), types);
+  }
+
+  void Run(const ComponentType& type, std::vector<std::string>& faults) {
+    for (int pass = 0; pass < 2; ++pass) {
+      GameObject* original = holder_.AddChild("Original");
+      Component* component = type.add(*original);
+      const std::string name = engine::TypeName(*component);
+      const std::vector<Object*> insideKit = BuildKit(*original->AddChild("Inside"), types_);
+      const std::vector<ReferenceField> fields = FieldsOf(*component);
+
+      // Every other field inside, the rest outside; the second pass swaps them.
+      std::vector<std::pair<bool, size_t>> aims;  // inside, kit index
+      for (size_t f = 0; f < fields.size(); ++f) {
+        const bool inside = (f + pass) % 2 == 0;
+        const std::vector<Object*>& kit = inside ? insideKit : outsideKit_;
+        size_t k = 0;
+        while (k < kit.size() && !fields[f].Assign(kit[k])) ++k;
+        if (k == kit.size()) {
+          faults.push_back(name + ": reference " + std::to_string(f) + " refers to a type the check cannot make");
+          k = 0;
+        }
+        aims.emplace_back(inside, k);
+      }
+
+      GameObject* copy = engine::Instantiate(*original, &holder_);
+      Component* copied = SameTypeOn(*copy, *component);
+      const std::vector<ReferenceField> copiedFields = FieldsOf(*copied);
+      if (copiedFields.size() != fields.size()) {
+        faults.push_back(name + ": the copy declares " + std::to_string(copiedFields.size()) +
+                         " references, the original " + std::to_string(fields.size()));
+        continue;
+      }
+      for (size_t f = 0; f < fields.size(); ++f) {
+        const auto [inside, k] = aims[f];
+        const Object* want = inside ? CopyOfTarget(*copy->FindChild("Inside"), insideKit, k) : outsideKit_[k];
+        if (copiedFields[f].target() != want) {
+          faults.push_back(
+              name + ": reference " + std::to_string(f) +
+              (inside ? ", inside the tree, does not lead to the copy" : ", outside the tree, does not stay"));
+        }
+      }
+    }
+  }
+
+ private:
+  const std::vector<ComponentType>& types_;
+  GameObject& holder_;
+  std::vector<Object*> outsideKit_;
+};
+
+}  // namespace
+
+std::vector<std::string> CloneReferenceFaults(const std::vector<ComponentType>& types, GameObject& holder) {
+  std::vector<std::string> faults;
+  Check check(types, holder);
+  for (const ComponentType& type : types) check.Run(type, faults);
+  return faults;
+}
+
+int DeclaredReferences(Component& component) { return static_cast<int>(FieldsOf(component).size()); }
+
+namespace {
+
+// The objects of a tree by address, with what they are.
+using Originals = std::unordered_map<uintptr_t, std::string>;
+
+void CollectObjects(const GameObject& object, Originals& out) {
+  out.emplace(reinterpret_cast<uintptr_t>(static_cast<const Object*>(&object)), "the object " + object.name);
+  for (const auto& c : object.components()) {
+    out.emplace(reinterpret_cast<uintptr_t>(static_cast<const Object*>(c.get())),
+                "the " + engine::TypeName(*c) + " of " + object.name);
+  }
+  for (int i = 0; i < object.childCount(); ++i) CollectObjects(*object.GetChild(i), out);
+}
+
+uintptr_t WordAt(const Component& component, size_t offset) {
+  uintptr_t word = 0;
+  std::memcpy(&word, reinterpret_cast<const unsigned char*>(&component) + offset, sizeof word);
+  return word;
+}
+
+// Walks the two trees side by side. A word of a copied component that equals the original's
+// word at the same place and is the address of an original object was copied and not remapped;
+// comparing with the original keeps stray bytes of padding from counting.
+void ScanCopies(const GameObject& original, const GameObject& copy, const Originals& originals,
+                const std::vector<ComponentType>& types, std::vector<std::string>& out) {
+  if (original.components().size() != copy.components().size() || original.childCount() != copy.childCount()) {
+    out.push_back("the copy of " + original.name + " has other parts than the original");
+    return;
+  }
+  for (size_t i = 0; i < copy.components().size(); ++i) {
+    const Component& c = *copy.components()[i];
+    const Component& o = *original.components()[i];
+    const auto type =
+        std::find_if(types.begin(), types.end(), [&](const ComponentType& t) { return *t.type == typeid(c); });
+    if (type == types.end()) {
+      if (typeid(c) != typeid(engine::RectTransform))
+        out.push_back(engine::TypeName(c) + " is not among the types checked");
+      continue;
+    }
+    for (size_t offset = 0; offset + sizeof(uintptr_t) <= type->size; offset += alignof(uintptr_t)) {
+      const uintptr_t word = WordAt(c, offset);
+      if (word != WordAt(o, offset)) continue;
+      if (const auto it = originals.find(word); it != originals.end()) {
+        out.push_back(engine::TypeName(c) + " on " + copy.name + " holds " + it->second + " of the original at byte " +
+                      std::to_string(offset));
+      }
+    }
+  }
+  for (int i = 0; i < copy.childCount(); ++i)
+    ScanCopies(*original.GetChild(i), *copy.GetChild(i), originals, types, out);
+}
+
+}  // namespace
+
+std::vector<std::string> LeftBehind(const GameObject& original, const GameObject& copy,
+                                    const std::vector<ComponentType>& types) {
+  Originals originals;
+  CollectObjects(original, originals);
+  std::vector<std::string> out;
+  ScanCopies(original, copy, originals, types, out);
+  return out;
+}
+
+}  // namespace testsupport
