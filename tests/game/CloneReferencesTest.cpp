@@ -33,6 +33,7 @@
 #include "Script/Misc/TrashButtonScript.h"
 #include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "Script/Sort&Filter/SortOptionCaptions.h"
+#include "Script/UI/CompactForm.h"
 #include "Script/UI/DeadEndNoticeUI.h"
 #include "Script/UI/EventClass.h"
 #include "Script/UI/FaceCell.h"
@@ -86,7 +87,7 @@ std::vector<testsupport::ComponentType> AllTypes() {
                                   GridLayoutGroup, HorizontalLayoutGroup, Image, InputField, LayoutElement, ScrollRect,
                                   Slider, SortingLayer, Text, Toggle, ToggleGroup, VerticalLayoutGroup>();
   const auto game = testsupport::ComponentTypes<
-      AddPresetItemsScript, BlockMoves, CreateItemManager, DeadEndNoticeUI, EventClass, FaceCell, FaceUI,
+      AddPresetItemsScript, BlockMoves, CompactForm, CreateItemManager, DeadEndNoticeUI, EventClass, FaceCell, FaceUI,
       GameCompleteUI, GameManager, GamePlay, GameToolUI, GetStarsUI, GuideUI, HoldingsAudit, HoverEvents, IamgeTip,
       ImageStar, InvenGridManager, InvenGridScript, ItemButtonScript, ItemListManager, ItemScript, LanguageManager,
       LevelSaveReport, LoadItemDatabase, LoadSaveItems, LocalizedCaption, MainUI, MsgBoxUI, NextLevelUI,
