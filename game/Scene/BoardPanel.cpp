@@ -1,5 +1,6 @@
 #include "Scene/BoardPanel.h"
 
+#include "Rules/LevelRules.h"
 #include "Scene/BlockTemplate.h"
 #include "Scene/BoardStateDump.h"
 #include "Scene/SlotTemplate.h"
@@ -32,7 +33,7 @@ BoardPanel BuildBoardPanel(engine::GameObject& canvas, engine::GameObject& board
   AddImage(panel, "Image/ui/panel");
   auto& grid = *panel.AddComponent<InvenGridScript>();
   grid.slotPrefab = &Require(engine::Resources::LoadTemplate(kSlotTemplatePath), "the slot template");
-  grid.gridSize = IntVector2(BoardPanel::kGridColumns, BoardPanel::kGridRows);
+  grid.gridSize = rules::kBoardSize;
   grid.slotSize = BoardPanel::kSlotSize;
   grid.edgePadding = BoardPanel::kEdgePadding;
   auto& board = *panel.AddComponent<InvenGridManager>();

@@ -11,8 +11,6 @@ class InvenGridManager;
 class ObjectPoolScript;
 
 struct BoardPanel {
-  static constexpr int kGridColumns = 8;
-  static constexpr int kGridRows = 8;
   static constexpr float kSlotSize = 100;
   static constexpr float kEdgePadding = 10;
 

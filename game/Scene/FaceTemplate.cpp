@@ -1,6 +1,7 @@
 // "UI/FaceUI": a card with the twelve thumbnails in a 4 × 3 grid, the info text and the open
 // button below them and a close button in its corner. The cell pattern sits in the grid.
 #include "Scene/ScreenParts.h"
+#include "Rules/Stars.h"
 #include "Scene/ScreenTemplates.h"
 #include "Script/UI/FaceCell.h"
 #include "Script/UI/FaceUI.h"
@@ -40,7 +41,7 @@ FaceCell& AddCellPattern(engine::GameObject& content) {
   AddImage(price, "Image/ui/panel").raycastTarget = false;
   AddPicture(price, "Star", "Image/ui/star", Pinned({0, 0.5f}, {34, 34}, {12, 0}));
   AddLabel(AddPlacedChild(price, "TextPrice", {{0, 0}, {1, 1}, {0, 0}, {50, 4}, {-62, -8}}), 32, engine::TextAlignX::Left)
-      .SetText(std::to_string(FaceUI::kUnlockPrice));
+      .SetText(std::to_string(rules::kBackgroundPrice));
 
   // Open: a badge that says whether the picture is the one in use.
   engine::GameObject& badge = AddPlacedChild(cell, "Badge", Pinned({0, 0}, {200, 46}, {kFrame + 8, kFrame + 8}));

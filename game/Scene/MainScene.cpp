@@ -1,5 +1,6 @@
 #include "Scene/MainScene.h"
 
+#include "Rules/LevelRules.h"
 #include "Scene/BoardPanel.h"
 #include "Scene/DeadEndNoticePanel.h"
 #include "Scene/DesignerPanel.h"
@@ -32,7 +33,7 @@ namespace {
 // The play area: the toolbar's column at the left edge, the list, the board, and the star
 // panel's column at the right edge. The tutorial's hints sit 500 units right of the list's
 // button, which puts them over the board.
-constexpr float kBoardSide = BoardPanel::kGridColumns * BoardPanel::kSlotSize + 2 * BoardPanel::kEdgePadding;
+constexpr float kBoardSide = rules::kBoardSize.x * BoardPanel::kSlotSize + 2 * BoardPanel::kEdgePadding;
 constexpr float kListLeft = 330;
 constexpr float kBoardLeft = kListLeft + ItemListPanel::kListWidth + 40;
 

@@ -2,6 +2,7 @@
 // title, a row of three star outlines that the reward's stars fill from the left, the reward in
 // words, and the Replay and Next Level buttons.
 #include "Scene/ScreenParts.h"
+#include "Rules/Stars.h"
 #include "Scene/ScreenTemplates.h"
 #include "Script/UI/NextLevelUI.h"
 #include "engine/Ui/HorizontalLayoutGroup.h"
@@ -14,8 +15,7 @@ namespace {
 constexpr engine::Vector2 kCardSize{900, 640};
 constexpr float kStarSize = 120;
 constexpr float kStarSpacing = 28;
-constexpr int kMaxReward = 3;
-constexpr float kRowWidth = kMaxReward * kStarSize + (kMaxReward - 1) * kStarSpacing;
+constexpr float kRowWidth = rules::kLevelReward * kStarSize + (rules::kLevelReward - 1) * kStarSpacing;
 
 // The star row's layout; the outlines and the reward's stars share it, so they line up.
 void AddStarRowLayout(engine::GameObject& row) {
@@ -52,7 +52,7 @@ std::unique_ptr<engine::GameObject> BuildNextLevelTemplate() {
   const Placement row = Centered({kRowWidth, kStarSize}, {0, cardTop - 330});
   engine::GameObject& outlines = AddPlacedChild(*root, "StarSlots", row);
   AddStarRowLayout(outlines);
-  for (int i = 0; i < kMaxReward; ++i) {
+  for (int i = 0; i < rules::kLevelReward; ++i) {
     engine::Image& outline = AddImage(*outlines.AddChild("StarOutline"), "Image/ui/star_empty");
     outline.raycastTarget = false;
     SizeForRow(outline.gameObject());

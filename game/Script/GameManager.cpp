@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Rules/LevelRules.h"
 #include "Rules/Stars.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -34,7 +35,6 @@ GameManager* GameManager::ins = nullptr;
 
 namespace {
 
-constexpr int32_t kLevelReward = 3;
 constexpr int32_t kMsgStarsUsedUp = 0;
 constexpr int32_t kMsgAllLevelsDone = 2;
 constexpr int32_t kMsgLevelDamaged = 4;
@@ -136,7 +136,7 @@ void GameManager::ChangeGameBg(int32_t index) {
 }
 
 void GameManager::PlayGame() {
-  if (_nCurrentLevel >= kLevelLimit) {
+  if (_nCurrentLevel >= rules::kLevelLimit) {
     OpenMsgBoxUI(kMsgAllLevelsDone);
     return;
   }
@@ -171,20 +171,20 @@ void GameManager::NextLevel() {
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
   _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
   CloseNextLevelUI();
-  if (_nCurrentLevel >= kLastLevel) {
+  if (_nCurrentLevel >= rules::kLevelCount) {
     // The last level's reward is earned like any other; the level is laid out afresh behind
     // the end screen, so a later Play starts it again.
     OpenGameCompleteUI();
     ReplayLevel();
     engine::PlayerPrefs::Save();
-    _nTip = kLevelReward;
+    _nTip = rules::kLevelReward;
     return;
   }
   // The advance and the reward stand even when the next level's file is refused.
   Board().NextLevel();
   engine::PlayerPrefs::Save();
   if (_GameToolUI) _GameToolUI->SetGameToolLevel();
-  _nTip = kLevelReward;
+  _nTip = rules::kLevelReward;
   engine::Log::Info("重置 _nTip = " + std::to_string(_nTip));
   LeaveIfLevelRefused();
 }
@@ -211,7 +211,7 @@ bool GameManager::NextTip() {
   // A star buys blocks: a tip that would place none (all tips given, a row missing or off the
   // board) costs nothing and is not counted.
   if (!board.CanGiveTip()) return false;
-  if (_nLevelStar < kTipPrice) {
+  if (_nLevelStar < rules::kTipPrice) {
     _nLevelStar = 0;
     engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
     OpenMsgBoxUI(kMsgStarsUsedUp);
@@ -221,7 +221,7 @@ bool GameManager::NextTip() {
   // Placed first: a placement that fails throws before the star is taken. The charge and the
   // blocks then reach the disk in one save.
   board.NextTip();
-  _nLevelStar = rules::StarsAfter(_nLevelStar, -kTipPrice);
+  _nLevelStar = rules::StarsAfter(_nLevelStar, -rules::kTipPrice);
   StoreAndShowStars();
   engine::PlayerPrefs::Save();
   return true;
@@ -236,7 +236,7 @@ void GameManager::AddStar(int32_t nNum) {
 }
 
 bool GameManager::CheckAllLevel() {
-  if (_nCurrentLevel >= kLevelLimit) {
+  if (_nCurrentLevel >= rules::kLevelLimit) {
     OpenMsgBoxUI(kMsgAllLevelsDone);
     return false;
   }

@@ -27,10 +27,6 @@ class GameCompleteUI;
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
-  static constexpr int32_t kLastLevel = 40;      // Next Level stops here with "more levels coming"
-  static constexpr int32_t kLevelLimit = 3000;   // play is allowed below this level
-  static constexpr int32_t kTipPrice = 1;        // stars a tip costs
-
   engine::Ref<engine::GameObject> _Canvas;  // UI root, parent of every screen opened here
   engine::Ref<SettingUI> _SettingUI;
   engine::Ref<FaceUI> _FaceUI;

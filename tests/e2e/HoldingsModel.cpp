@@ -6,10 +6,10 @@ namespace {
 
 // The item-list file's kinds (Data/StartItems.csv): each of the player's eight pieces once.
 constexpr int32_t kStartKinds[] = {7, 3, 10, 5, 9, 4, 8, 6};
-constexpr int32_t kStartCount = 3;  // blocks a level lays at its start (levels 2 to 40)
-constexpr int32_t kFirstTipRow = 3;
-constexpr int32_t kMaxTips = 8;
-constexpr int32_t kLastStepRow = 10;
+constexpr int32_t kStartCount = rules::kObstacleCount;  // blocks a level lays at its start (levels 2 on)
+constexpr int32_t kFirstTipRow = rules::kObstacleCount;
+constexpr int32_t kMaxTips = rules::kMaxTips;
+constexpr int32_t kLastStepRow = rules::kBlockCount - 1;
 constexpr int32_t kPresetKinds = 11;
 
 bool IsEven(int32_t n) { return n % 2 == 0; }

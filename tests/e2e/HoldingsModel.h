@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LevelPlan.h"
+#include "Rules/LevelRules.h"
 #include "Script/Misc/IntVector2.h"
 
 struct ModelBlock {
@@ -44,8 +45,8 @@ struct DropPoint {
 
 class HoldingsModel {
  public:
-  static constexpr int32_t kColumns = 8, kRows = 8;
-  static constexpr int32_t kLastLevel = 40;
+  static constexpr int32_t kColumns = rules::kBoardSize.x, kRows = rules::kBoardSize.y;
+  static constexpr int32_t kLastLevel = rules::kLevelCount;
   static constexpr size_t kHistoryLimit = 1000;
 
   explicit HoldingsModel(int32_t level);

@@ -7,6 +7,8 @@
 
 #include "GamePlayer.h"
 #include "LevelPlan.h"
+#include "Rules/LevelRules.h"
+#include "Rules/Stars.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -21,9 +23,9 @@ namespace {
 
 using testsupport::LiveGame;
 
-constexpr int32_t kLastLevel = 40;
+constexpr int32_t kLastLevel = rules::kLevelCount;
 constexpr int32_t kFirstStars = 99;
-constexpr int32_t kLevelReward = 3;
+constexpr int32_t kLevelReward = rules::kLevelReward;
 
 bool LoggedErrors(const LiveGame& live, std::string* first) {
   for (const engine::LogLine& line : live.log().Lines()) {

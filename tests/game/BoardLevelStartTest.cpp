@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Scene/BoardStateDump.h"
+#include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotColorHighlights.h"
@@ -157,7 +158,7 @@ TEST(BoardStart, APartialLevelLaysOutTheRowsItHas) {
 
 TEST(BoardStart, EveryBundledLevelIsReadWholeByTheGame) {
   BoardFixture f;
-  for (int32_t level = 1; level <= GameManager::kLastLevel; ++level) {
+  for (int32_t level = 1; level <= rules::kLevelCount; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     f.game()._nCurrentLevel = level;
     f.board()._nStep = 0;

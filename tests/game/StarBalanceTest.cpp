@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Script/GameManager.h"
+#include "Rules/Stars.h"
 #include "Script/UI/ImageStar.h"
 #include "Script/UI/StarInfoUI.h"
 #include "engine/Application.h"
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  live.runtime().Step(100);
                                }},
                       EarnCase{"LevelReward", [](LiveGame&) { LiveGame::game().NextLevel(); }},
-                      EarnCase{"FlyingStar", [](LiveGame&) { LiveGame::game().AddStar(ImageStar::kStarsPerArrival); }}),
+                      EarnCase{"FlyingStar", [](LiveGame&) { LiveGame::game().AddStar(rules::kStarsPerFlight); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Rules/LevelFile.h"
+#include "Rules/LevelRules.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
 #include "Script/Holdings/BlockMoves.h"
@@ -27,10 +28,6 @@
 #include "engine/Ui/Toggle.h"
 
 namespace {
-
-// Level 1 lays out everything but the tutorial's block; every other level gives three blocks.
-constexpr int32_t kTutorialStartCount = 10;
-constexpr int32_t kStartCount = 3;
 
 ItemRef RecordOf(const rules::LevelBlock& block) {
   auto record = std::make_shared<ItemClass>();
@@ -96,8 +93,9 @@ void InvenGridManager::InitGrid() {
   }
 }
 
+// Level 1 lays out everything but the tutorial's block; every other level its obstacles.
 int32_t InvenGridManager::StartCount() const {
-  return RequireGameManager()._nCurrentLevel == kTutorialLevel ? kTutorialStartCount : kStartCount;
+  return RequireGameManager()._nCurrentLevel == rules::kTutorialLevel ? rules::kTutorialStartCount : rules::kObstacleCount;
 }
 
 std::vector<int32_t> InvenGridManager::StartKinds() const {

@@ -35,8 +35,6 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   static constexpr int32_t kAreaFree = 0;
   static constexpr int32_t kAreaOverOneBlock = 1;  // exactly one stored block under it: the swap candidate
   static constexpr int32_t kAreaRefused = 2;
-  // The tutorial's level: ten start blocks, and the tutorial's last step when it is solved.
-  static constexpr int32_t kTutorialLevel = 1;
 
   engine::Ref<engine::Toggle> _TogEditor;
   bool _bIsEditorMode = false;

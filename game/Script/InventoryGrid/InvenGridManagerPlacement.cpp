@@ -1,6 +1,7 @@
 // Placement under the pointer: where the held block would land, whether it fits, the colours
 // that show it, and what a release does with it.
 #include "Script/GameManager.h"
+#include "Rules/LevelRules.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/Holdings/PointerGestures.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -159,7 +160,7 @@ void InvenGridManager::SaveItemToGrid() {
     // The editor lays levels out; only play is won.
     if (!_bIsEditorMode && CheckWin()) {
       GameManager& game = RequireGameManager();
-      if (game._nCurrentLevel == kTutorialLevel) {
+      if (game._nCurrentLevel == rules::kTutorialLevel) {
         game._GuideUI->GuideStep3();
       } else {
         game.OpenNextLevelUI();

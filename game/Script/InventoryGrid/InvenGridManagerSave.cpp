@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Rules/LevelFile.h"
+#include "Rules/LevelRules.h"
 #include "Rules/LevelVerdict.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/Holdings/BlockMoves.h"
@@ -44,7 +45,7 @@ std::optional<int32_t> LevelNumberOf(std::string_view name) {
   }
   int32_t number = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-  if (error != std::errc() || number < LevelSaveReport::kLowestLevel || number > LevelSaveReport::kHighestLevel) {
+  if (error != std::errc() || number < rules::kLowestLevel || number > rules::kLevelLimit) {
     return std::nullopt;
   }
   return number;
@@ -96,8 +97,8 @@ void InvenGridManager::SaveGridItem() {
   const std::optional<int32_t> level = LevelNumberOf(name);
   if (!level) {
     engine::Log::Warning("Level not saved: \"" + name + "\" is not a level number from " +
-                         std::to_string(LevelSaveReport::kLowestLevel) + " to " +
-                         std::to_string(LevelSaveReport::kHighestLevel));
+                         std::to_string(rules::kLowestLevel) + " to " +
+                         std::to_string(rules::kLevelLimit));
     Tell(saveReport, Outcome::BadNumber);
     return;
   }

@@ -12,10 +12,10 @@
 
 namespace {
 
-// Auto steps lay rows up to this index of the level file.
-constexpr int32_t kLastStepIndex = 10;
-// The rows a tip adds come after the three a level starts with.
-constexpr int32_t kFirstTipRow = 3;
+// Auto steps lay rows up to the level file's last; the rows a tip adds come after the obstacles
+// a level starts with.
+constexpr int32_t kLastStepIndex = rules::kBlockCount - 1;
+constexpr int32_t kFirstTipRow = rules::kObstacleCount;
 
 }  // namespace
 

@@ -16,7 +16,6 @@ class SortAndFilterManager;
 
 class ItemListManager : public engine::Cloneable<ItemListManager> {
  public:
-  static constexpr int32_t kTutorialPieceID = 10;  // the one piece level 1 offers
 
   engine::Ref<ObjectPoolScript> itemButtonPool;
   engine::Ref<ObjectPoolScript> itemEquipPool;  // the block pool; buttons copy it at set-up

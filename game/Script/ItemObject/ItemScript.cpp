@@ -1,5 +1,6 @@
 #include "Script/ItemObject/ItemScript.h"
 
+#include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
 #include "Script/ItemObject/BlockArt.h"
 #include "Script/ItemObject/BlockPalette.h"
@@ -17,7 +18,6 @@ namespace {
 // Neighbouring blocks keep this much of a gap between them.
 constexpr float kBlockGap = 5;
 // The tutorial's block is drawn above the tutorial screen while it is being placed.
-constexpr int32_t kTutorialBlockID = 10;
 constexpr int kTutorialBlockSortingOrder = 11;
 
 }  // namespace
@@ -66,7 +66,7 @@ void ItemScript::SetSelectedItem(engine::GameObject& obj) {
   isDragging = true;
   obj.SetParent(&RequireWithTag("DragParent"), true);
   obj.transform().SetLocalScale({1, 1, 1});
-  if (RequireGameManager()._nCurrentLevel == InvenGridManager::kTutorialLevel && record.GlobalID == kTutorialBlockID) {
+  if (RequireGameManager()._nCurrentLevel == rules::kTutorialLevel && record.GlobalID == rules::kTutorialKind) {
     auto* layer = obj.GetComponent<engine::SortingLayer>();
     if (!layer) layer = obj.AddComponent<engine::SortingLayer>();
     layer->SetOverrideSorting(true);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -130,13 +131,13 @@ ItemListRef SortAndFilterManager::FilterByQuality(const ItemListRef& list) const
 }
 
 bool SortAndFilterManager::TutorialShown() const {
-  return GameManager::ins && GameManager::ins->_nCurrentLevel == InvenGridManager::kTutorialLevel;
+  return GameManager::ins && GameManager::ins->_nCurrentLevel == rules::kTutorialLevel;
 }
 
 ItemListRef SortAndFilterManager::Shown(const ItemListRef& list) const {
   // The tutorial works with its one piece, whatever order and filters the player chose.
   if (TutorialShown()) {
-    return Filtered(list, [](const ItemClass& i) { return i.GlobalID == ItemListManager::kTutorialPieceID; });
+    return Filtered(list, [](const ItemClass& i) { return i.GlobalID == rules::kTutorialKind; });
   }
   return FilterByQuality(FilterByClass(list));
 }

@@ -92,14 +92,14 @@ void FaceUI::OnOpenButton() {
     gm.ChangeGameBg(_nCurrentBgIndex);
     return;
   }
-  if (gm._nLevelStar < kUnlockPrice) {
+  if (gm._nLevelStar < rules::kBackgroundPrice) {
     gm.OpenMsgBoxUI(0);
     return;
   }
   _DicFaceOpen[_nCurrentBgIndex] = 1;
   engine::PlayerPrefs::SetInt(OpenKey(_nCurrentBgIndex), 1);
   _LstFaceCell.at(_nCurrentBgIndex)->_nOpen = 1;
-  gm._nLevelStar = rules::StarsAfter(gm._nLevelStar, -kUnlockPrice);
+  gm._nLevelStar = rules::StarsAfter(gm._nLevelStar, -rules::kBackgroundPrice);
   engine::PlayerPrefs::SetInt("LevelStar", gm._nLevelStar);
   // Choosing it saves the purchase with it: the unlock, the price and the choice in one file.
   gm.ChangeGameBg(_nCurrentBgIndex);

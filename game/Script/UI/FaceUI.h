@@ -19,7 +19,6 @@ class FaceCell;
 class FaceUI : public engine::Cloneable<FaceUI> {
  public:
   static constexpr int32_t kBackgroundCount = 12;
-  static constexpr int32_t kUnlockPrice = 5;
 
   engine::Ref<engine::GameObject> _ObjContent;
   engine::Ref<FaceCell> _FaceCell;  // the cell pattern, cloned once per background

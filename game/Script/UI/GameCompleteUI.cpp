@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Rules/LevelRules.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
@@ -16,7 +17,7 @@ void GameCompleteUI::Start() {
   _TextBody = FindInChildren<engine::Text>(root, "Card/TextBody");
   _TextStars = FindInChildren<engine::Text>(root, "Card/Stars/TextStars");
   _BtnMenu = FindInChildren<engine::Button>(root, "Card/ButtonMenu");
-  if (_TextBody) _TextBody->SetText(NewTableFormat("Finished all levels", {std::to_string(GameManager::kLastLevel)}));
+  if (_TextBody) _TextBody->SetText(NewTableFormat("Finished all levels", {std::to_string(rules::kLevelCount)}));
   if (_TextStars) _TextStars->SetText(std::to_string(gm._nLevelStar));
   if (_BtnMenu) {
     _BtnMenu->onClick.AddListener([] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Rules/LevelRules.h"
+#include "Rules/Stars.h"
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -35,7 +36,7 @@ void GameToolUI::SetGameToolLevel() {
 
 void GameToolUI::InitItem() {
   SetGameToolLevel();
-  _TextTipPrice->SetText(std::to_string(GameManager::kTipPrice));
+  _TextTipPrice->SetText(std::to_string(rules::kTipPrice));
   const engine::Ref<GameToolUI> self(this);
   _BtnShowNext->onClick.AddListener([self] { self->OnTipButton(); });
   _BtnRetry->onClick.AddListener([] {
@@ -58,7 +59,7 @@ void GameToolUI::ShowState() {
   const GameManager& gm = RequireGameManager();
   if (gm._nTip != shownReward_) {
     shownReward_ = gm._nTip;
-    for (int i = 0; i < kRewardStars; ++i) {
+    for (int i = 0; i < rules::kLevelReward; ++i) {
       SetSpriteOrLog(*_ImageRewardStars[static_cast<size_t>(i)], i < shownReward_ ? "Image/ui/star" : "Image/ui/star_empty");
     }
   }

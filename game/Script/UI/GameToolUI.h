@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Rules/Stars.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -17,8 +18,6 @@ class Text;
 
 class GameToolUI : public engine::Cloneable<GameToolUI> {
  public:
-  static constexpr int kRewardStars = 3;
-
   engine::Ref<engine::Button> _BtnShowNext;
   engine::Ref<engine::Button> _BtnRetry;
   engine::Ref<engine::Button> _BtnPlayAd;  // "Get stars"
@@ -29,7 +28,7 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
   engine::Ref<engine::Text> _TextTipPrice;
   engine::Ref<engine::Text> _TextTipsLeft;
   engine::Ref<engine::Image> _ImageSound;
-  std::array<engine::Ref<engine::Image>, kRewardStars> _ImageRewardStars;
+  std::array<engine::Ref<engine::Image>, rules::kLevelReward> _ImageRewardStars;
 
   void OnEnable() override;
   void Start() override;

@@ -1,5 +1,6 @@
 #include "Script/UI/ImageStar.h"
 
+#include "Rules/Stars.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "engine/Time.h"
@@ -21,7 +22,7 @@ void ImageStar::Update() {
   star.transform().SetPosition(next);
   // Compared before the transform's own rounding: a step that lands, lands exactly.
   if (next == target) {
-    RequireGameManager().AddStar(kStarsPerArrival);
+    RequireGameManager().AddStar(rules::kStarsPerFlight);
     star.transform().SetPosition(_Pos);
     star.SetActive(false);
   }

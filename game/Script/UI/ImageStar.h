@@ -1,4 +1,4 @@
-// A star that flies to the star panel and adds 5 stars each time it arrives, for as long as
+// A star that flies to the star panel and adds rules::kStarsPerFlight stars each time it arrives, for as long as
 // `_bIsMove` is set.
 #pragma once
 
@@ -14,7 +14,6 @@ class Image;
 class ImageStar : public engine::Cloneable<ImageStar> {
  public:
   static constexpr float kSpeed = 1700;  // world units per second
-  static constexpr int kStarsPerArrival = 5;
 
   bool _bIsMove = false;
 

@@ -63,7 +63,7 @@ std::string LevelSaveReport::Text() const {
     case Outcome::NoName:
       return NewTableText("Save no name");
     case Outcome::BadNumber:
-      return NewTableFormat("Save bad number", {to_string(kLowestLevel), to_string(kHighestLevel)});
+      return NewTableFormat("Save bad number", {to_string(rules::kLowestLevel), to_string(rules::kLevelLimit)});
     case Outcome::EmptyBoard:
       return NewTableFormat("Save empty board", {to_string(level_)});
     case Outcome::NotWritten:

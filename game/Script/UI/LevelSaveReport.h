@@ -13,13 +13,9 @@
 
 class LevelSaveReport : public engine::Cloneable<LevelSaveReport> {
  public:
-  // Level names the editor saves under.
-  static constexpr int32_t kLowestLevel = 1;
-  static constexpr int32_t kHighestLevel = 3000;
-
   enum class Outcome {
     NoName,      // nothing typed in the level field
-    BadNumber,   // not a level number from kLowestLevel to kHighestLevel
+    BadNumber,   // not a level number from rules::kLowestLevel to rules::kLevelLimit
     EmptyBoard,  // nothing on the board to save
     NotWritten,  // the file could not be written
     Saved,       // written; the verdict says what the checks found

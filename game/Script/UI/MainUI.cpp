@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "Rules/LevelRules.h"
+#include "Rules/Stars.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
@@ -50,8 +52,8 @@ void MainUI::VisitReferences(engine::ReferenceVisitor& visit) {
 // level beyond them (made in the editor) is shown by its number alone.
 void MainUI::SetShowLevel() {
   const int32_t level = RequireGameManager()._nCurrentLevel;
-  _TextLevel->SetText(level <= GameManager::kLastLevel
-                          ? NewTableFormat("Level N of M", {std::to_string(level), std::to_string(GameManager::kLastLevel)})
+  _TextLevel->SetText(level <= rules::kLevelCount
+                          ? NewTableFormat("Level N of M", {std::to_string(level), std::to_string(rules::kLevelCount)})
                           : NewTableText("Level") + " " + std::to_string(level));
 }
 
@@ -152,7 +154,7 @@ void MainUI::OnDailyRewardButton() {
   engine::PlayerPrefs::SetString("DailyReward", _strSaveCollect);
   // Credited and saved with the stamp at the tap; the flying star only shows it. A game closed
   // during the flight keeps the stars.
-  RequireGameManager().AddStar(kDailyRewardStars);
+  RequireGameManager().AddStar(rules::kDailyReward);
   Show(_ImageCollect, true);
   Show(_ImgStar, true);
   const engine::GameObject& target = RequireNamed("Star");

@@ -18,7 +18,6 @@ class Image;
 
 class MainUI : public engine::Cloneable<MainUI> {
  public:
-  static constexpr int32_t kDailyRewardStars = 5;
   static constexpr float kStarFlightSeconds = 1.5f;
 
   engine::Ref<engine::Button> _ButtonSound;
