@@ -33,6 +33,8 @@
 
 GameManager* GameManager::ins = nullptr;
 
+GameManager& RequireGameManager() { return Require(GameManager::ins, "GameManager.ins"); }
+
 namespace {
 
 constexpr int32_t kMsgStarsUsedUp = 0;

@@ -100,3 +100,6 @@ class GameManager : public engine::Cloneable<GameManager> {
   void LeaveIfLevelRefused();
   void RegisterStateDump();
 };
+
+// GameManager.ins; throws engine::MissingReference when there is none.
+GameManager& RequireGameManager();

@@ -1,7 +1,7 @@
 #include "Script/ItemObject/BlockArt.h"
 
 #include "Rules/LevelRules.h"
-#include "Script/ItemObject/ItemScript.h"
+#include "Script/ItemObject/BlockPalette.h"
 #include "engine/Ui/Image.h"
 
 namespace BlockArt {
@@ -20,7 +20,7 @@ void Show(engine::Image& picture, const ItemClass& record, float unitsPerSlot) {
   }
   picture.type = engine::ImageType::Simple;
   picture.SetQuarterTurns(record.quarterTurns);
-  if (const auto tint = ItemScript::CategoryTint(record.CategoryID)) picture.SetColor(*tint);
+  if (const auto tint = BlockPalette::Category(record.CategoryID)) picture.SetColor(*tint);
 }
 
 }  // namespace BlockArt

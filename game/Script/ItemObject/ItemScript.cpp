@@ -22,8 +22,6 @@ constexpr int kTutorialBlockSortingOrder = 11;
 
 }  // namespace
 
-std::optional<engine::Color> ItemScript::CategoryTint(int32_t categoryID) { return BlockPalette::Category(categoryID); }
-
 engine::Ref<engine::GameObject> ItemScript::selectedItem;
 IntVector2 ItemScript::selectedItemSize;
 bool ItemScript::isDragging = false;

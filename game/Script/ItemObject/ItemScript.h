@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "Script/ItemObject/ItemClass.h"
 #include "Script/Misc/IntVector2.h"
@@ -41,9 +40,6 @@ class ItemScript : public engine::Cloneable<ItemScript>,
   // leaves them, so the block and the highlight agree in the frame they change.
   static void PlaceHeldBlock();
 
-  // Tint of a block picture by category, from the block palette; none for any other category,
-  // which keeps the tint the picture had.
-  static std::optional<engine::Color> CategoryTint(int32_t categoryID);
   // The record a block object shows; throws when the object is no block or shows nothing.
   static const ItemRef& RecordOf(const engine::GameObject& block);
 };

@@ -1,7 +1,5 @@
 #include "Script/Misc/Require.h"
 
-#include "Script/GameManager.h"
-
 engine::GameObject& RequireWithTag(std::string_view tag) {
   return Require(engine::GameObject::FindWithTag(tag), "the object tagged " + std::string(tag));
 }
@@ -9,5 +7,3 @@ engine::GameObject& RequireWithTag(std::string_view tag) {
 engine::GameObject& RequireNamed(std::string_view name) {
   return Require(engine::GameObject::Find(name), "the object named " + std::string(name));
 }
-
-GameManager& RequireGameManager() { return Require(GameManager::ins, "GameManager.ins"); }

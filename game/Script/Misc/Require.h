@@ -9,8 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
-class GameManager;
-
 template <class T>
 T& Require(T* target, std::string_view what) {
   if (!target) throw engine::MissingReference(std::string(what) + " is missing");
@@ -28,5 +26,3 @@ T& RequireComponent(const engine::GameObject& owner) {
 engine::GameObject& RequireWithTag(std::string_view tag);
 // The active object named `name`.
 engine::GameObject& RequireNamed(std::string_view name);
-// GameManager.ins.
-GameManager& RequireGameManager();
