@@ -2,9 +2,11 @@
 // and scroll views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/StateDump.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
@@ -267,10 +269,132 @@ TEST_F(InputFieldTest, TheCaretBlinksOnATimerAndTypingShowsItAgain) {
   EXPECT_FALSE(text->caretVisible());
   rt.Step(30);
   EXPECT_TRUE(text->caretVisible());
+  rt.Key("Ctrl+A");
+  rt.Step();
+  EXPECT_FALSE(text->caretVisible());
+  EXPECT_FALSE(engine.SecondsUntilDue()) << "a selection shows no caret and needs no timer";
+  rt.Key("Right");
+  rt.Step();
+  EXPECT_TRUE(text->caretVisible());
+  EXPECT_TRUE(engine.SecondsUntilDue());
   rt.Key("Return");
   rt.Step();
   EXPECT_FALSE(text->caretVisible());
   EXPECT_FALSE(engine.SecondsUntilDue()) << "no blink left waiting once the edit ends";
+}
+
+// The field's text with its marks: "|" the caret, "^" the anchor of a selection.
+std::string Marked(const InputField& field) {
+  const TextEditBuffer& e = field.editing();
+  std::string s = field.text();
+  if (e.HasSelection()) {
+    s.insert(e.caret() > e.anchor() ? e.caret() : e.anchor(), e.caret() > e.anchor() ? "|" : "^");
+    s.insert(e.caret() > e.anchor() ? e.anchor() : e.caret(), e.caret() > e.anchor() ? "^" : "|");
+  } else {
+    s.insert(e.caret(), "|");
+  }
+  return s;
+}
+
+struct EditCase {
+  const char* name;
+  std::string start;
+  std::vector<std::string> input;  // "text …" types, anything else is a key chord
+  std::string expected;            // marked as by Marked()
+  TextLimits limits{};
+  bool oneFrame = false;           // all input arrives in one frame
+};
+
+// Each case focuses the field (caret at the end) and gives it the input, a frame for each.
+TEST_F(InputFieldTest, KeysMoveTheCaretSelectAndEditByWholeCharacters) {
+  constexpr TextLimits kNumber{3, InputContentType::IntegerNumber};
+  const std::vector<EditCase> cases = {
+      {"arrows then backspace", "abc", {"Left", "Left", "Backspace"}, "|bc"},
+      {"home then delete", "abc", {"Home", "Delete"}, "|bc"},
+      {"typing at the caret", "abc", {"Home", "Right", "text X"}, "aX|bc"},
+      {"backspace at the start, delete at the end", "ab", {"Delete", "Home", "Backspace"}, "|ab"},
+      {"shift extends", "abc", {"Shift+Left", "Shift+Left"}, "a|bc^"},
+      {"shift back shrinks", "abc", {"Home", "Shift+End", "Shift+Left"}, "^ab|c"},
+      {"a move collapses to the near end", "abc", {"Shift+Home", "Right"}, "abc|"},
+      {"left collapses to the start", "abc", {"Shift+Home", "Left"}, "|abc"},
+      {"typing replaces the selection", "abc", {"Shift+Home", "text Z"}, "Z|"},
+      {"backspace removes the selection", "abcd", {"Left", "Shift+Left", "Shift+Left", "Backspace"}, "a|d"},
+      {"select all and delete", "abc", {"Ctrl+A", "Delete"}, "|"},
+      {"two-byte and three-byte characters", "aé日", {"Left", "Backspace"}, "a|日"},
+      {"a four-byte character", "😀b", {"Home", "Shift+Right", "Delete"}, "|b"},
+      {"an accent stays with its letter", "e\u0301x", {"Left", "Left", "Delete"}, "|x"},
+      {"selection across multi-byte text", "日本語", {"Home", "Right", "Shift+End"}, "日^本語|"},
+      {"keys and typing keep their order in a frame", "", {"text ab", "Left", "text c"}, "ac|b", {}, true},
+      {"minus only in front", "12", {"Home", "text -", "End", "text -"}, "-12|", kNumber},
+      {"no digit before the minus", "-12", {"Home", "text 5"}, "|-12", kNumber},
+      {"a rejected letter keeps the selection", "-12", {"Ctrl+A", "text x"}, "^-12|", kNumber},
+      {"the limit holds at the caret", "123", {"Home", "text 4"}, "|123", kNumber},
+      {"a selection frees room under the limit", "123", {"Shift+Left", "text 45"}, "1245|", TextLimits{4}},
+  };
+  for (const EditCase& c : cases) {
+    field->DeactivateInputField();
+    field->characterLimit = c.limits.characterLimit;
+    field->contentType = c.limits.contentType;
+    field->SetTextWithoutNotify(c.start);
+    field->ActivateInputField();
+    for (const std::string& in : c.input) {
+      if (in.starts_with("text ")) rt.Text(in.substr(5));
+      else rt.Key(in);
+      if (!c.oneFrame) rt.Step();
+    }
+    rt.Step();
+    EXPECT_EQ(Marked(*field), c.expected) << c.name;
+    EXPECT_EQ(text->text(), field->text()) << c.name;
+  }
+}
+
+// The press places the anchor where it lands, the drag the caret; both fall between whole
+// characters, and the highlight is drawn behind the chosen ones.
+TEST_F(InputFieldTest, DraggingAcrossTheTextSelectsAndTheDumpCountsCharacters) {
+  testsupport::RecordingRenderer& renderer = ui.UseRecordingRenderer();
+  text->SetAlignment(TextAlignX::Left, TextAlignY::Middle);
+  field->SetTextWithoutNotify("aé日bc");  // bytes 1, 2, 3, 1, 1
+  const float charWidth = testsupport::RecordingRenderer::kCharWidth * text->fontSize();
+  const auto atByte = [&](float bytes) { return Vector2{100 + bytes * charWidth, 130}; };
+  rt.Drag(atByte(1.2f), atByte(5.6f));  // near the boundaries after "a" and after "日"
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_EQ(Marked(*field), "a^é日|bc");
+  EXPECT_FALSE(text->caretVisible());
+
+  const std::vector<testsupport::DrawCall> drawn = renderer.Drawn();
+  const auto highlight = std::ranges::find_if(drawn, [](const testsupport::DrawCall& c) {
+    return c.kind == testsupport::DrawCall::Kind::Fill && c.color == Text::kSelectionColor;
+  });
+  ASSERT_NE(highlight, drawn.end());
+  EXPECT_FLOAT_EQ(highlight->rect.x, atByte(1).x);
+  EXPECT_FLOAT_EQ(highlight->rect.xMax(), atByte(6).x);
+
+  const nlohmann::json dump = StateDump::Build()["inputFields"]["Canvas/InputFieldSaveName"];
+  EXPECT_EQ(dump, nlohmann::json({{"text", "aé日bc"}, {"focused", true}, {"caret", 3}, {"selection", {1, 3}}}));
+  rt.Key("Return");
+  rt.Step();
+  EXPECT_EQ(StateDump::Build()["inputFields"]["Canvas/InputFieldSaveName"],
+            nlohmann::json({{"text", "aé日bc"}, {"focused", false}}));
+}
+
+// Headless runs keep the clipboard in memory, the same path the system clipboard takes.
+TEST_F(InputFieldTest, CutCopyAndPasteGoThroughThePlatformClipboard) {
+  field->SetTextWithoutNotify("grün");
+  Focus();
+  for (const char* key : {"Shift+Left", "Shift+Left", "Ctrl+X", "Home", "Ctrl+V", "Ctrl+A", "Ctrl+C", "End", "Ctrl+V"}) {
+    rt.Key(key);
+    rt.Step();
+  }
+  EXPECT_EQ(rt.platform().ClipboardText(), "üngr");
+  EXPECT_EQ(Marked(*field), "üngrüngr|");
+  EXPECT_EQ(changed, (std::vector<std::string>{"gr", "üngr", "üngrüngr"}));
+
+  rt.platform().SetClipboardText("4 2\n1x");
+  field->contentType = InputContentType::IntegerNumber;
+  rt.Key("Ctrl+A");
+  rt.Key("Ctrl+V");
+  rt.Step();
+  EXPECT_EQ(Marked(*field), "421|") << "a paste is filtered like typing";
 }
 
 TEST_F(InputFieldTest, ACopyOfAFocusedHoveredFieldStartsWithoutFocusOrHighlight) {

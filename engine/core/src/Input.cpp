@@ -73,7 +73,7 @@ void InputFrame::Apply(const InputEvent& e) {
       wheel += e.wheel;
       break;
     case InputEvent::Type::Key:
-      keysDown.push_back({e.text, e.modifiers});
+      keysDown.push_back({e.text, e.modifiers, text.size()});
       break;
     case InputEvent::Type::FocusLost:
       focusLost = true;

@@ -12,6 +12,7 @@
 #include "engine/Ui/InputField.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/Toggle.h"
+#include "engine/Ui/Utf8Boundaries.h"
 
 namespace engine {
 namespace {
@@ -28,21 +29,47 @@ bool IsControl(const Selectable& s) {
 
 // Every active control by hierarchy path. Siblings often share a name (cloned list buttons):
 // the second and later of a path get "#2", "#3", … in hierarchy order.
-nlohmann::json Controls() {
-  nlohmann::json controls = nlohmann::json::object();
+template <class Visit>
+void ForEachControl(const Visit& visit) {
   const Scene* scene = Scene::Active();
-  if (!scene) return controls;
+  if (!scene) return;
   std::map<std::string, int> seen;
   for (int i = 0; i < scene->rootCount(); ++i) {
     for (const Selectable* control : scene->GetRoot(i)->GetComponentsInChildren<Selectable>()) {
       if (!control->enabled() || !IsControl(*control)) continue;
       std::string path = control->gameObject().Path();
       if (const int n = ++seen[path]; n > 1) path += "#" + std::to_string(n);
-      const Rect r = control->transform().worldRect();
-      controls[path] = {r.x, r.y, r.width, r.height};
+      visit(path, *control);
     }
   }
+}
+
+nlohmann::json Controls() {
+  nlohmann::json controls = nlohmann::json::object();
+  ForEachControl([&](const std::string& path, const Selectable& control) {
+    const Rect r = control.transform().worldRect();
+    controls[path] = {r.x, r.y, r.width, r.height};
+  });
   return controls;
+}
+
+// Each field's text; while it has focus, the caret and the selection in characters (code
+// points) from the start.
+nlohmann::json InputFields() {
+  nlohmann::json fields = nlohmann::json::object();
+  ForEachControl([&](const std::string& path, const Selectable& control) {
+    const auto* field = dynamic_cast<const InputField*>(&control);
+    if (!field) return;
+    nlohmann::json entry = {{"text", field->text()}, {"focused", field->isFocused()}};
+    if (field->isFocused()) {
+      const TextEditBuffer& editing = field->editing();
+      const auto characters = [&](size_t bytes) { return utf8::CodePointCount(std::string_view(field->text()).substr(0, bytes)); };
+      entry["caret"] = characters(editing.caret());
+      entry["selection"] = {characters(editing.selectionBegin()), characters(editing.selectionEnd())};
+    }
+    fields[path] = std::move(entry);
+  });
+  return fields;
 }
 
 }  // namespace
@@ -63,6 +90,7 @@ nlohmann::json StateDump::Build() {
     RunGuarded("StateDump writer \"" + key + "\"", [&, &writer = writer] { part = writer ? writer() : nullptr; });
   }
   dump["controls"] = Controls();
+  dump["inputFields"] = InputFields();
   return dump;
 }
 

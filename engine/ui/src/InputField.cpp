@@ -1,23 +1,20 @@
 #include "engine/Ui/InputField.h"
 
 #include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Ui/EventSystem.h"
 
 namespace engine {
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int CountCharacters(std::string_view s) {
-  int n = 0;
-  for (char c : s) n += IsContinuationByte(c) ? 0 : 1;
-  return n;
+Platform* CurrentPlatform() {
+  Engine* engine = Engine::Current();
+  return engine ? &engine->platform() : nullptr;
 }
 
 void SetPlatformTextInput(bool active) {
-  if (Engine* engine = Engine::Current()) engine->platform().SetTextInputActive(active);
+  if (Platform* platform = CurrentPlatform()) platform->SetTextInputActive(active);
 }
 
 }  // namespace
@@ -26,61 +23,50 @@ void InputField::SetText(std::string text) { Set(std::move(text), true); }
 void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
 
 void InputField::Set(std::string text, bool notify) {
-  std::string before = std::move(text_);
-  text_.clear();
-  Append(text);
-  if (text_ == before) return;
+  const std::string before = buffer_.text();
+  buffer_.Assign(text, limits());
+  ShowMarks();
+  if (buffer_.text() == before) return;
   ShowText();
-  if (notify) onValueChanged.InvokeFor(*this, "onValueChanged", text_);
-}
-
-// Adds `typed` character by character, keeping what the content type and the limit allow.
-void InputField::Append(std::string_view typed) {
-  int count = CountCharacters(text_);
-  for (size_t i = 0; i < typed.size();) {
-    size_t len = 1;
-    while (i + len < typed.size() && IsContinuationByte(typed[i + len])) ++len;
-    std::string_view ch = typed.substr(i, len);
-    i += len;
-    if (characterLimit > 0 && count >= characterLimit) break;
-    const unsigned char first = static_cast<unsigned char>(ch[0]);
-    if (first < 0x20 || first == 0x7F) continue;  // control characters, newlines included
-    if (contentType == InputContentType::IntegerNumber) {
-      const bool digit = first >= '0' && first <= '9';
-      const bool leadingMinus = first == '-' && text_.empty();
-      if (!digit && !leadingMinus) continue;
-    }
-    text_ += ch;
-    ++count;
-  }
+  if (notify) onValueChanged.InvokeFor(*this, "onValueChanged", buffer_.text());
 }
 
 void InputField::ShowText() const {
-  if (Text* t = textComponent.Get()) t->SetText(text_);
-  if (Graphic* p = placeholder.Get()) p->SetFadeAlpha(text_.empty() ? 1.0f : 0.0f);
+  if (Text* t = textComponent.Get()) t->SetText(buffer_.text());
+  if (Graphic* p = placeholder.Get()) p->SetFadeAlpha(buffer_.text().empty() ? 1.0f : 0.0f);
 }
 
-void InputField::ShowCaret(bool visible) const {
-  if (Text* t = textComponent.Get()) t->SetCaretVisible(visible);
+void InputField::ShowMarks() const {
+  Text* t = textComponent.Get();
+  if (!t) return;
+  Text::EditMarks marks;
+  if (focused_) {
+    if (caretShown_ && !buffer_.HasSelection()) marks.caret = buffer_.caret();
+    marks.selectionBegin = buffer_.selectionBegin();
+    marks.selectionEnd = buffer_.selectionEnd();
+  }
+  t->SetEditMarks(marks);
 }
 
 // The caret shows at once and then blinks on a timer, so a focused field wakes an idle game
-// only when the caret turns.
+// only when the caret turns. A selection shows no caret, and needs no timer.
 void InputField::RestartCaret() {
+  Scene* scene = gameObject().scene();
+  if (scene) scene->timers().Cancel(blinkTimer_);
+  blinkTimer_ = 0;
   caretShown_ = true;
-  ShowCaret(true);
-  ScheduleBlink();
+  ShowMarks();
+  if (!buffer_.HasSelection()) ScheduleBlink();
 }
 
 void InputField::ScheduleBlink() {
   Scene* scene = gameObject().scene();
   if (!scene) return;
-  scene->timers().Cancel(blinkTimer_);
   const Ref<InputField> self(this);
   blinkTimer_ = scene->timers().After(kCaretBlinkSeconds, [self] {
     if (!self || !self->focused_) return;
     self->caretShown_ = !self->caretShown_;
-    self->ShowCaret(self->caretShown_);
+    self->ShowMarks();
     self->ScheduleBlink();
   });
 }
@@ -88,13 +74,15 @@ void InputField::ScheduleBlink() {
 void InputField::StopCaret() {
   if (Scene* scene = gameObject().scene()) scene->timers().Cancel(blinkTimer_);
   blinkTimer_ = 0;
-  ShowCaret(false);
+  caretShown_ = false;
+  ShowMarks();
 }
 
 void InputField::ActivateInputField() {
   if (focused_ || !isActiveAndEnabled()) return;
   focused_ = true;
-  textWhenFocused_ = text_;
+  textWhenFocused_ = buffer_.text();
+  buffer_.MoveEnd(false);
   RestartCaret();
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&gameObject());
   SetPlatformTextInput(true);
@@ -110,11 +98,64 @@ void InputField::EndEdit(bool restore) {
   if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject() == &gameObject())
     events->SetSelectedGameObject(nullptr);
   if (restore) SetText(textWhenFocused_);
-  onEndEdit.InvokeFor(*this, "onEndEdit", text_);
+  onEndEdit.InvokeFor(*this, "onEndEdit", buffer_.text());
 }
 
-void InputField::OnPointerClick(PointerEventData&) {
-  if (IsInteractable()) ActivateInputField();
+void InputField::PlaceCaretAt(Vector2 screenPosition, bool extend) {
+  Text* t = textComponent.Get();
+  Platform* platform = CurrentPlatform();
+  Renderer* renderer = platform ? platform->renderer() : nullptr;
+  if (!t || !renderer) return;
+  buffer_.MoveTo(t->CaretIndexAt(*renderer, t->transform().worldRect(), screenPosition.x), extend);
+  RestartCaret();
+}
+
+void InputField::OnPointerDown(PointerEventData& eventData) {
+  Selectable::OnPointerDown(eventData);
+  if (!IsInteractable()) return;
+  ActivateInputField();
+  if (focused_) PlaceCaretAt(eventData.position, false);
+}
+
+// Focus came with the press; a click has nothing left to do, but is taken so that a click on
+// the field does not reach what lies behind it.
+void InputField::OnPointerClick(PointerEventData&) {}
+
+// The press placed the anchor; dragging moves the caret away from it.
+void InputField::OnBeginDrag(PointerEventData& eventData) { OnDrag(eventData); }
+
+void InputField::OnDrag(PointerEventData& eventData) {
+  if (focused_) PlaceCaretAt(eventData.position, true);
+}
+
+void InputField::ApplyKey(const KeyChord& key, bool& changed) {
+  const bool shift = key.modifiers & kShift;
+  const int mods = key.modifiers;
+  Platform* platform = CurrentPlatform();
+  if (key.name == "Left") {
+    buffer_.MoveLeft(shift);
+  } else if (key.name == "Right") {
+    buffer_.MoveRight(shift);
+  } else if (key.name == "Home") {
+    buffer_.MoveHome(shift);
+  } else if (key.name == "End") {
+    buffer_.MoveEnd(shift);
+  } else if (key.name == "Backspace") {
+    changed |= buffer_.Backspace();
+  } else if (key.name == "Delete") {
+    changed |= buffer_.Delete();
+  } else if (key.name == "A" && mods == kCtrl) {
+    buffer_.SelectAll();
+  } else if ((key.name == "C" || key.name == "X") && mods == kCtrl) {
+    if (!buffer_.HasSelection() || !platform) return;
+    platform->SetClipboardText(std::string(buffer_.SelectedText()));
+    if (key.name == "X") changed |= buffer_.DeleteSelection();
+  } else if (key.name == "V" && mods == kCtrl) {
+    if (platform) changed |= buffer_.Insert(platform->ClipboardText(), limits());
+  } else {
+    return;
+  }
+  RestartCaret();
 }
 
 void InputField::Update() {
@@ -125,30 +166,35 @@ void InputField::Update() {
     EndEdit(false);
     return;
   }
-  if (Input::GetKeyDown("Escape")) {
-    EndEdit(true);
-    return;
-  }
+  // Keys and typing in the order they came.
+  const InputFrame& frame = Input::Current();
+  const std::string_view typed = frame.text;
+  size_t typedUpTo = 0;
   bool changed = false;
-  if (const std::string& typed = Input::inputString(); !typed.empty()) {
-    const size_t before = text_.size();
-    Append(typed);
-    changed = text_.size() != before;
-  }
-  if (Input::GetKeyDown("Backspace") && !text_.empty()) {
-    size_t cut = text_.size() - 1;
-    while (cut > 0 && IsContinuationByte(text_[cut])) --cut;
-    text_.erase(cut);
-    changed = true;
-  }
-  if (changed) {
-    ShowText();
+  const auto type = [&](size_t upTo) {
+    if (upTo <= typedUpTo) return;
+    changed |= buffer_.Insert(typed.substr(typedUpTo, upTo - typedUpTo), limits());
+    typedUpTo = upTo;
     RestartCaret();
-    onValueChanged.InvokeFor(*this, "onValueChanged", text_);
+  };
+  const auto showChange = [&] {
+    if (!changed) return;
+    changed = false;
+    ShowText();
+    onValueChanged.InvokeFor(*this, "onValueChanged", buffer_.text());
+  };
+  for (const KeyChord& key : frame.keysDown) {
+    type(std::min(key.textBefore, typed.size()));
+    const bool escape = key.name == "Escape";
+    if (escape || key.name == "Return" || key.name == "Keypad Enter") {
+      showChange();
+      EndEdit(escape);
+      return;
+    }
+    ApplyKey(key, changed);
   }
-  if (Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter")) {
-    EndEdit(false);
-  }
+  type(typed.size());
+  showChange();
 }
 
 void InputField::OnEnable() {

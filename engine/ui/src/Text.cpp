@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "engine/Ui/Utf8Boundaries.h"
 
 namespace engine {
 namespace {
@@ -74,10 +75,30 @@ Rect Text::TextArea(const Rect& worldRect) const {
   return {worldRect.x + x, worldRect.y + y, worldRect.width - 2 * x, worldRect.height - 2 * y};
 }
 
-void Text::SetCaretVisible(bool visible) {
-  if (caretVisible_ == visible) return;
-  caretVisible_ = visible;
+void Text::SetEditMarks(const EditMarks& marks) {
+  if (marks_ == marks) return;
+  marks_ = marks;
   Scene::MarkDirty();
+}
+
+size_t Text::CaretIndexAt(Renderer& renderer, const Rect& worldRect, float x) {
+  const Rect rect = TextArea(worldRect);
+  const float scale = std::abs(transform().lossyScale().y);
+  if (scale <= 0 || text_.empty()) return 0;
+  const float setSize = style_.fontSize;
+  style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}, scale) * scale;
+  size_t best = 0;
+  float bestDistance = std::abs(CaretX(renderer, rect, 0) - x);
+  for (size_t at = 0; at < text_.size();) {
+    at = utf8::NextBoundary(text_, at);
+    const float distance = std::abs(CaretX(renderer, rect, at) - x);
+    if (distance < bestDistance) {
+      best = at;
+      bestDistance = distance;
+    }
+  }
+  style_.fontSize = setSize;
+  return best;
 }
 
 Vector2 Text::PreferredSize(Renderer& renderer, float maxWidth) const {
@@ -123,8 +144,13 @@ void Text::Draw(Renderer& renderer, const Rect& worldRect, Color color) {
   const float setSize = style_.fontSize;
   style_.fontSize = FittedFontSize(renderer, {rect.width / scale, rect.height / scale}, scale) * scale;
   style_.color = color;
+  if (marks_.selectionBegin < marks_.selectionEnd) {
+    Color highlight = kSelectionColor;
+    highlight.a *= color.a;
+    renderer.FillRect(MarkRect(renderer, rect, scale, marks_.selectionBegin, marks_.selectionEnd), highlight);
+  }
   if (!text_.empty()) renderer.DrawText(text_, rect, style_);
-  if (caretVisible_) renderer.FillRect(CaretRect(renderer, rect, scale), color);
+  if (caretVisible()) renderer.FillRect(MarkRect(renderer, rect, scale, marks_.caret, marks_.caret), color);
   style_.fontSize = setSize;
 }
 
@@ -146,7 +172,9 @@ Rect Text::DrawnBounds(Renderer& renderer, const Rect& worldRect) {
     const float marginX = 2 + style_.fontSize * 0.1f, marginY = 2;
     bounds = bounds.Union({x - marginX, y - marginY, size.x + 2 * marginX, size.y + 2 * marginY});
   }
-  if (caretVisible_) bounds = bounds.Union(CaretRect(renderer, rect, scale));
+  if (marks_.selectionBegin < marks_.selectionEnd)
+    bounds = bounds.Union(MarkRect(renderer, rect, scale, marks_.selectionBegin, marks_.selectionEnd));
+  if (caretVisible()) bounds = bounds.Union(MarkRect(renderer, rect, scale, marks_.caret, marks_.caret));
   style_.fontSize = setSize;
   return bounds;
 }
@@ -154,24 +182,36 @@ Rect Text::DrawnBounds(Renderer& renderer, const Rect& worldRect) {
 uint64_t Text::Appearance() const {
   uint64_t h = MixFloat(std::hash<std::string>{}(text_), style_.fontSize);
   h = Mix(h, static_cast<uint64_t>(style_.alignX) * 4 + static_cast<uint64_t>(style_.alignY));
-  h = Mix(h, style_.wrap * 8 + style_.bold * 4 + autoShrink_ * 2 + caretVisible_);
+  h = Mix(h, style_.wrap * 8 + style_.bold * 4 + autoShrink_ * 2);
+  h = Mix(h, marks_.caret);
+  h = Mix(h, marks_.selectionBegin * 65537 + marks_.selectionEnd);
   h = Mix(h, std::hash<std::string>{}(style_.language));
   h = MixFloat(h, minFontSize_);
   h = MixFloat(h, padding_.x);
   return MixFloat(h, padding_.y);
 }
 
-// Editing happens at the end of the text, so the caret sits after the last character.
-Rect Text::CaretRect(Renderer& renderer, const Rect& rect, float scale) const {
-  const float width = text_.empty() ? 0 : renderer.MeasureText(text_, style_, rect.width).x;
-  float x = rect.x + width;
-  if (style_.alignX == TextAlignX::Center) x = rect.x + (rect.width + width) / 2;
-  if (style_.alignX == TextAlignX::Right) x = rect.xMax();
+float Text::CaretX(Renderer& renderer, const Rect& area, size_t index) const {
+  const auto width = [&](size_t bytes) {
+    return bytes == 0 ? 0.0f : renderer.MeasureText(std::string_view(text_).substr(0, bytes), style_, area.width).x;
+  };
+  const float before = width(std::min(index, text_.size()));
+  if (style_.alignX == TextAlignX::Left) return area.x + before;
+  const float full = width(text_.size());
+  const float start = style_.alignX == TextAlignX::Center ? area.x + (area.width - full) / 2 : area.xMax() - full;
+  return start + before;
+}
+
+Rect Text::MarkRect(Renderer& renderer, const Rect& area, float scale, size_t from, size_t to) const {
+  // The caret stands centred on the boundary, between the glyphs either side.
+  const float caretHalf = kCaretWidth * scale / 2;
+  const float x0 = CaretX(renderer, area, from) - (to == from ? caretHalf : 0);
+  const float x1 = to == from ? x0 + 2 * caretHalf : CaretX(renderer, area, to);
   const float h = style_.fontSize * 1.2f;
-  float y = rect.y + (rect.height - h) / 2;
-  if (style_.alignY == TextAlignY::Top) y = rect.yMax() - h;
-  if (style_.alignY == TextAlignY::Bottom) y = rect.y;
-  return {x, y, kCaretWidth * scale, h};
+  float y = area.y + (area.height - h) / 2;
+  if (style_.alignY == TextAlignY::Top) y = area.yMax() - h;
+  if (style_.alignY == TextAlignY::Bottom) y = area.y;
+  return {x0, y, x1 - x0, h};
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ enum KeyModifier : int { kNoModifier = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 struct KeyChord {
   std::string name;
   int modifiers = kNoModifier;
+  // Among a frame's keys: the bytes of the frame's text typed before this key, so a text field
+  // applies keys and typing in the order they came.
+  size_t textBefore = 0;
 };
 std::string KeyChordText(const KeyChord& chord);
 // Reads leading "Ctrl+", "Shift+" and "Alt+" (in any order) off `text`; what remains is the key

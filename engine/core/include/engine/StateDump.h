@@ -22,7 +22,9 @@ class StateDump {
 
   // Runs every writer. A writer that throws is logged and its key holds null. "controls" is
   // the engine's own: {"Canvas/MainUI/ButtonPlay": [x, y, w, h], …} for every active Button,
-  // Toggle, Slider, Dropdown and InputField, in screen pixels from the lower left.
+  // Toggle, Slider, Dropdown and InputField, in screen pixels from the lower left; and
+  // "inputFields": {path: {"text", "focused", and while focused "caret" and "selection"
+  // [begin, end] in characters}} for the same fields.
   static nlohmann::json Build();
   // Writes Build() to `path` atomically. Returns false and logs when it cannot.
   static bool WriteFile(const std::string& path);

@@ -44,6 +44,13 @@ class Platform {
   // Drawable pixels per CSS pixel, the unit a finger's size is known in (a browser's
   // devicePixelRatio, a high-DPI window's drawable over window size); 1 when unknown.
   virtual float PixelDensity() const { return 1; }
+  // The system clipboard's text (UTF-8). A backend without one keeps the text in memory, so
+  // cut, copy and paste still work within the game, and tests and replays can use them.
+  virtual void SetClipboardText(const std::string& utf8) { clipboard_ = utf8; }
+  virtual std::string ClipboardText() const { return clipboard_; }
+
+ private:
+  std::string clipboard_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,5 +229,15 @@ void SdlPlatform::SetTextInputActive(bool active) {
 }
 
 std::vector<std::string> SdlPlatform::PreferredLanguages() const { return SystemPreferredLanguages(); }
+
+void SdlPlatform::SetClipboardText(const std::string& utf8) {
+  if (SDL_SetClipboardText(utf8.c_str()) != 0) Log::Warning(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
+}
+
+std::string SdlPlatform::ClipboardText() const {
+  // SDL hands out a copy to free, empty when the clipboard holds no text.
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? std::string(text.get()) : std::string();
+}
 
 }  // namespace engine::sdl

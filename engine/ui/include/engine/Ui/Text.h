@@ -39,9 +39,20 @@ class Text : public Cloneable<Text, Graphic> {
   // The part of `worldRect` the text is laid out in.
   Rect TextArea(const Rect& worldRect) const;
 
-  // A caret after the last character (an input field with focus).
-  bool caretVisible() const { return caretVisible_; }
-  void SetCaretVisible(bool visible);
+  // An input field's marks on its text: the caret and a highlight behind the selection.
+  static constexpr size_t kNoCaret = static_cast<size_t>(-1);
+  struct EditMarks {
+    size_t caret = kNoCaret;  // byte offsets into the text; kNoCaret while the caret is hidden
+    size_t selectionBegin = 0, selectionEnd = 0;
+    bool operator==(const EditMarks&) const = default;
+  };
+  static constexpr Color kSelectionColor{0.36f, 0.6f, 1.0f, 0.4f};
+  bool caretVisible() const { return marks_.caret != kNoCaret; }
+  const EditMarks& editMarks() const { return marks_; }
+  void SetEditMarks(const EditMarks& marks);
+  // The caret position (a byte offset between whole characters) nearest to screen x `x` on
+  // this label laid out in `worldRect`.
+  size_t CaretIndexAt(Renderer& renderer, const Rect& worldRect, float x);
 
   // Laid-out size at the set font size; wrapped at `maxWidth` when the label wraps.
   Vector2 PreferredSize(Renderer& renderer, float maxWidth) const;
@@ -56,13 +67,16 @@ class Text : public Cloneable<Text, Graphic> {
 
  private:
   void TextChanged();
-  Rect CaretRect(Renderer& renderer, const Rect& rect, float scale) const;
+  // Marks are placed with `style_` at the drawn size. The caret before byte `index` (`to` ==
+  // `from`), or the highlight across bytes [from, to).
+  Rect MarkRect(Renderer& renderer, const Rect& area, float scale, size_t from, size_t to) const;
+  float CaretX(Renderer& renderer, const Rect& area, size_t index) const;
 
   std::string text_;
   TextStyle style_;
   bool autoShrink_ = false;
   float minFontSize_ = 12;
-  bool caretVisible_ = false;
+  EditMarks marks_;
   Vector2 padding_{0, 0};
   // Auto-shrink result, valid while the text, style and rect size stay the same.
   bool fitValid_ = false;

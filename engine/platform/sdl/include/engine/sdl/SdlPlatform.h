@@ -39,6 +39,9 @@ class SdlPlatform final : public EventPlatform {
   // SDL delivers typed text only while an input field has asked for it.
   void SetTextInputActive(bool active) override;
   std::vector<std::string> PreferredLanguages() const override;
+  // The system clipboard.
+  void SetClipboardText(const std::string& utf8) override;
+  std::string ClipboardText() const override;
 
  private:
   struct State;
