@@ -1,6 +1,7 @@
 // The page's side of the browser backend: the canvas's backing store at the device's pixel
-// ratio, pointer, wheel and key events to the platform, full screen, and window.inlay for the
-// page and its tests. The page has a <canvas id="canvas"> and an element id="turn-prompt".
+// ratio, pointer, wheel, key and paste events to the platform, full screen, the clipboard, and
+// window.inlay for the page and its tests. The page has a <canvas id="canvas"> and an element
+// id="turn-prompt".
 Module.inlayPage = (function () {
   const canvas = document.getElementById('canvas');
   const listeners = [];
@@ -43,11 +44,23 @@ Module.inlayPage = (function () {
     e.preventDefault();
   }
 
+  // The engine's (SDL's) names of the keys it reads.
+  const kKeyNames = {Escape: 'Escape', Backspace: 'Backspace', F11: 'F11', Delete: 'Delete', Home: 'Home', End: 'End',
+                     ArrowLeft: 'Left', ArrowRight: 'Right'};
+  // The letters a text field reads with Ctrl (⌘ on a Mac): select all, cut, copy, paste.
+  const kShortcutLetters = /^[acvx]$/i;
+
+  function commandKey(e) { return e.ctrlKey || e.metaKey; }
+
   function keyName(e) {
     if (e.key === 'Enter') return e.code === 'NumpadEnter' ? 'Keypad Enter' : 'Return';
-    if (e.key === 'Escape' || e.key === 'Backspace' || e.key === 'F11') return e.key;
+    if (kKeyNames[e.key]) return kKeyNames[e.key];
+    if (commandKey(e) && kShortcutLetters.test(e.key)) return e.key.toUpperCase();
     return null;
   }
+
+  // The engine's modifier bits: 1 Ctrl, 2 Shift, 4 Alt.
+  function modifiers(e) { return (commandKey(e) ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0); }
 
   function key(e) {
     const name = keyName(e);
@@ -55,9 +68,26 @@ Module.inlayPage = (function () {
     if (name === 'F11') {
       fullscreen(!isFullscreen());
     } else {
-      ccall('inlay_web_key', null, ['number', 'string'], [platform, name]);
+      ccall('inlay_web_key', null, ['number', 'string', 'number'], [platform, name, modifiers(e)]);
     }
-    e.preventDefault();
+    // Cut, copy and paste go on to the browser, whose paste event brings the clipboard's text.
+    if (!(commandKey(e) && /^[cvx]$/i.test(e.key))) e.preventDefault();
+  }
+
+  // The paste event comes before the frame that reads the key, so the game pastes this text.
+  function paste(e) {
+    const text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+    if (text) ccall('inlay_web_clipboard', null, ['number', 'string'], [platform, text]);
+    e.preventDefault();  // not into the stand-in field as typing as well
+  }
+
+  // The game copies from its own field; the stand-in's empty selection must not copy over it.
+  function keepClipboard(e) {
+    if (textField && document.activeElement === textField) e.preventDefault();
+  }
+
+  function clipboardWrite(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
   }
 
   function resize() {
@@ -105,6 +135,9 @@ Module.inlayPage = (function () {
       on(canvas, 'wheel', wheel, {passive: false});
       on(canvas, 'contextmenu', (e) => e.preventDefault());
       on(document, 'keydown', key);
+      on(document, 'paste', paste);
+      on(document, 'copy', keepClipboard);
+      on(document, 'cut', keepClipboard);
       on(window, 'resize', resize);
       const observer = new ResizeObserver(resize);
       observer.observe(canvas);
@@ -115,6 +148,7 @@ Module.inlayPage = (function () {
       while (listeners.length) listeners.pop()();
     },
     textInput,
+    clipboardWrite,
     fullscreen,
     redraw() { Module._inlay_web_redraw(platform); },
     // A sleeping game wakes after `seconds` (negative: only for an event).

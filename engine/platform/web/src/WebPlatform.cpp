@@ -19,6 +19,7 @@ EM_JS(void, PageFullscreen, (int on), { Module.inlayPage.fullscreen(on); });
 EM_JS(int, PageIsFullscreen, (), { return Module.inlayPage.isFullscreen(); });
 EM_JS(void, PageWakeAfter, (double seconds), { Module.inlayPage.wakeAfter(seconds); });
 EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, PageClipboardWrite, (const char* text), { Module.inlayPage.clipboardWrite(UTF8ToString(text)); });
 // navigator.languages joined by commas, in memory the caller frees.
 EM_JS(char*, PageLanguages, (), {
   const text = (navigator.languages || [navigator.language]).join(',');
@@ -109,10 +110,18 @@ void WebPlatform::OnWheel(float dy) {
   Queue(std::move(e));
 }
 
-void WebPlatform::OnKey(std::string name) {
+void WebPlatform::SetClipboardText(const std::string& utf8) {
+  Platform::SetClipboardText(utf8);
+  PageClipboardWrite(utf8.c_str());
+}
+
+void WebPlatform::OnClipboard(std::string utf8) { Platform::SetClipboardText(utf8); }
+
+void WebPlatform::OnKey(std::string name, int modifiers) {
   InputEvent e;
   e.type = InputEvent::Type::Key;
   e.text = std::move(name);
+  e.modifiers = modifiers;
   Queue(std::move(e));
 }
 
@@ -135,7 +144,8 @@ EMSCRIPTEN_KEEPALIVE void inlay_web_pointer(WebPlatform* p, int kind, int phase,
   p->OnPointer(static_cast<PointerKind>(kind), static_cast<PointerPhase>(phase), static_cast<int64_t>(id), button, x, y);
 }
 EMSCRIPTEN_KEEPALIVE void inlay_web_wheel(WebPlatform* p, float dy) { p->OnWheel(dy); }
-EMSCRIPTEN_KEEPALIVE void inlay_web_key(WebPlatform* p, const char* name) { p->OnKey(name); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_key(WebPlatform* p, const char* name, int modifiers) { p->OnKey(name, modifiers); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_clipboard(WebPlatform* p, const char* utf8) { p->OnClipboard(utf8); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_text(WebPlatform* p, const char* utf8) { p->OnText(utf8); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_resize(WebPlatform* p, int width, int height) { p->OnResize(width, height); }
 // A picture finished decoding after the frame that wanted it.

@@ -1,6 +1,6 @@
 // The browser's side of the seam: the page's pointer, wheel and key events in, the canvas's
 // backing store (device pixels) as the screen, full screen through the page, the browser's
-// languages.
+// languages and clipboard.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +36,16 @@ class WebPlatform : public Platform {
   void Sleep(std::optional<double> timeoutSeconds);
   void Wake() override;
   float PixelDensity() const override;
+  // The in-memory clipboard, also handed to navigator.clipboard where the browser allows it.
+  // A paste reads the text the page's paste event brought, or else what the game copied.
+  void SetClipboardText(const std::string& utf8) override;
 
   // From the page. Positions in backing-store pixels from the canvas's top left.
   void OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y);
   void OnWheel(float dy);
-  void OnKey(std::string name);
+  void OnKey(std::string name, int modifiers);
+  // The text of the system clipboard, from a paste event.
+  void OnClipboard(std::string utf8);
   void OnText(std::string utf8);
   // The backing store's size changed (rotation, resize, a new pixel ratio).
   void OnResize(int width, int height);
