@@ -33,6 +33,15 @@ void AutomationPlatform::PollInput(InputFrame& frame) {
   if (recorder_) recorder_->EndFrame();
 }
 
+void AutomationPlatform::SetClipboardText(const std::string& utf8) {
+  if (replay_) Platform::SetClipboardText(utf8);
+  else backend_.SetClipboardText(utf8);
+}
+
+std::string AutomationPlatform::ClipboardText() const {
+  return replay_ ? Platform::ClipboardText() : backend_.ClipboardText();
+}
+
 bool AutomationPlatform::HasScreenshotAt(int frame) const {
   return std::any_of(screenshots_.begin(), screenshots_.end(), [&](const Screenshot& s) { return s.frame == frame; });
 }

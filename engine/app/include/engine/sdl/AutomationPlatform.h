@@ -34,6 +34,10 @@ class AutomationPlatform final : public Platform {
   void SetFullscreen(bool fullscreen) override { backend_.SetFullscreen(fullscreen); }
   bool IsFullscreen() const override { return backend_.IsFullscreen(); }
   std::vector<std::string> PreferredLanguages() const override { return backend_.PreferredLanguages(); }
+  // A recording plays against a clipboard of its own, so it runs the same anywhere and leaves
+  // the system's alone.
+  void SetClipboardText(const std::string& utf8) override;
+  std::string ClipboardText() const override;
 
   // Frames begun so far; the frame running now.
   int frame() const { return frame_; }
