@@ -34,9 +34,10 @@ cmake --build "$out/wasm" -j "$jobs"
 
 echo "== site"
 rm -rf "$site"
-mkdir -p "$site/assets/Audio"
+mkdir -p "$site/assets/Audio/Effects"
 cp "$out/wasm/game/inlay."{js,wasm,data} "$root/game/web/index.html" "$root/game/web/manifest.webmanifest" "$site/"
 cp "$root/assets/Audio/"*.ogg "$site/assets/Audio/"
+cp "$root/assets/Audio/Effects/"*.ogg "$site/assets/Audio/Effects/"
 cp "$root/assets/Image/icon.svg" "$site/icon.svg"
 for size in 192 512; do rsvg-convert -w "$size" -h "$size" "$root/assets/Image/icon.svg" -o "$site/icon-$size.png"; done
 # The service worker caches every file of this build under a name that changes with them.

@@ -14,6 +14,9 @@
 #include "Scene/UiParts.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
+#include "Script/Feel/ComfortKeeper.h"
+#include "Script/Feel/FeelPlayer.h"
+#include "Script/Feel/ListSide.h"
 #include "Script/GamePlay.h"
 #include "Script/Holdings/HoldingsAudit.h"
 #include "Script/LanguageManager.h"
@@ -30,9 +33,9 @@
 
 namespace {
 
-// The play area: the toolbar's column at the left edge, the list, the board, and the star
-// panel's column at the right edge. The tutorial's hints sit 500 units right of the list's
-// button, which puts them over the board.
+// The play area: the toolbar's column at the left edge, the list and the board side by side
+// (the player picks which side the list is on), and the star panel's column at the right edge.
+// The tutorial's hints sit 500 units from the list's button towards the board.
 constexpr float kBoardSide = rules::kBoardSize.x * BoardPanel::kSlotSize + 2 * BoardPanel::kEdgePadding;
 constexpr float kListLeft = 330;
 constexpr float kBoardLeft = kListLeft + ItemListPanel::kListWidth + 40;
@@ -77,6 +80,9 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   auto& languages = *scene.CreateRoot("LanguageManager")->AddComponent<LanguageManager>();
   auto& music = *scene.CreateRoot("Music")->AddComponent<engine::AudioSource>();
   music.clipFile = engine::Resources::Bundled() + "/Audio/music.ogg";
+  engine::GameObject& feel = *scene.CreateRoot("Feel");
+  feel.AddComponent<ComfortKeeper>();
+  gameManager._FeelPlayer = feel.AddComponent<FeelPlayer>();
 
   // The canvas's children in drawing order, back to front.
   gameManager._ImageGameBg = &AddGameBackground(canvas);
@@ -91,6 +97,10 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   list.root->transform().SetAnchoredPosition(listPlace.anchoredPosition);
   PlaceWhenCompact(*list.root, Pinned({0, 0.5f}, {ItemListPanel::kListWidth, kCompactListHeight}, {kCompactListLeft, 0}),
                    kCompactListScale);
+  // The list left of the board as built; the player's choice of side is applied at Awake.
+  auto& listSide = *canvas.AddComponent<ListSide>();
+  listSide.list = list.root;
+  listSide.board = &boardArea;
   const MainMenuPanel menu = BuildMainMenu(canvas, languages);
   const StarInfoPanel stars = BuildStarInfoPanel(canvas);
   engine::GameObject& designer = AddFilledChild(canvas, "DesignerPanel");

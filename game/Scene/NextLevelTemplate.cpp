@@ -5,6 +5,7 @@
 #include "Rules/Stars.h"
 #include "Scene/ScreenTemplates.h"
 #include "Script/UI/NextLevelUI.h"
+#include "Script/UI/WinFlourish.h"
 #include "engine/Ui/HorizontalLayoutGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
@@ -41,6 +42,7 @@ std::unique_ptr<engine::GameObject> BuildNextLevelTemplate() {
   // is drawn first, behind them.
   auto root = MakeModalScreenRoot("NextLevelUI");
   root->AddComponent<NextLevelUI>();
+  root->AddComponent<WinFlourish>();  // after the screen, whose Start makes the stars it shows
   constexpr float cardTop = kCardSize.y / 2 - 40;
   constexpr float contentWidth = kCardSize.x - 96;
   AddCard(*root, "Card", Centered(kCardSize, {0, cardTop - kCardSize.y / 2}));

@@ -1,26 +1,46 @@
-// "UI/SettingUI": a card with the music and full screen switches and a close button.
+// "UI/SettingUI": a card with a scrolling column of settings — sound, comfort and full screen —
+// each a row with an icon, a caption and a switch or a volume slider, and a close button.
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
+#include "Script/Feel/ComfortSettings.h"
 #include "Script/UI/SettingUI.h"
+#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/ScrollRect.h"
+#include "engine/Ui/Slider.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
+#include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace {
 
-constexpr engine::Vector2 kCardSize{860, 600};
-constexpr engine::Vector2 kRowSize{700, 120};
+constexpr engine::Vector2 kCardSize{900, 940};
+constexpr float kListWidth = 800;
+constexpr float kRowHeight = 112;
+constexpr float kRowSpacing = 12;
 constexpr engine::Vector2 kSwitchSize{176, 88};
+constexpr engine::Vector2 kSliderSize{300, 88};
+constexpr float kKnobSize = 60;
+constexpr float kTrackHeight = 16;
+constexpr engine::Color kSliderFill = engine::Color::FromBytes(0x3F, 0xA6, 0x9E);
 
-// A row with an icon, a caption and an on/off switch named `toggleName`.
-void AddSwitchRow(engine::GameObject& root, const char* name, const char* icon, const char* key, const char* toggleName,
-                  float centerY) {
-  engine::GameObject& row = AddPlacedChild(root, name, Centered(kRowSize, {0, centerY}));
+// A row of the settings list: its field, icon and caption; the caption leaves `controlWidth`
+// at the right for the row's control.
+engine::GameObject& AddRow(engine::GameObject& list, const char* name, const char* icon, const char* key,
+                           float controlWidth) {
+  engine::GameObject& row = AddPlacedChild(list, name, Centered({kListWidth, kRowHeight}));
+  row.AddComponent<engine::LayoutElement>()->SetPreferredHeight(kRowHeight);
   AddImage(row, "Image/ui/field");
   AddPicture(row, "Icon", icon, Pinned({0, 0.5f}, {64, 64}, {24, 0}));
-  AddCaption(AddPlacedChild(row, "Text", {{0, 0}, {1, 1}, {0, 0}, {108, 8}, {-108 - 220, -16}}), key,
+  AddCaption(AddPlacedChild(row, "Text", {{0, 0}, {1, 1}, {0, 0}, {108, 8}, {-108 - controlWidth - 44, -16}}), key,
              ScreenStyle::kButtonTextSize, engine::TextAlignX::Left);
+  return row;
+}
 
+// A row with an on/off switch named `toggleName`.
+void AddSwitchRow(engine::GameObject& list, const char* name, const char* icon, const char* key, const char* toggleName) {
+  engine::GameObject& row = AddRow(list, name, icon, key, kSwitchSize.x);
   engine::GameObject& switchObject = AddPlacedChild(row, toggleName, Pinned({1, 0.5f}, kSwitchSize, {-20, 0}));
   engine::Image& track = AddImage(switchObject, "Image/ui/toggle_off");
   track.preserveAspect = true;
@@ -30,6 +50,55 @@ void AddSwitchRow(engine::GameObject& root, const char* name, const char* icon, 
   on.preserveAspect = true;
   on.raycastTarget = false;
   toggle.graphic = &on;
+}
+
+// A row with a volume slider named `sliderName`, in whole steps from silent to full.
+void AddVolumeRow(engine::GameObject& list, const char* name, const char* icon, const char* key, const char* sliderName,
+                  float steps) {
+  engine::GameObject& row = AddRow(list, name, icon, key, kSliderSize.x);
+  engine::GameObject& object = AddPlacedChild(row, sliderName, Pinned({1, 0.5f}, kSliderSize, {-20, 0}));
+  AddImage(object, "", engine::Color::Clear());  // a press anywhere along it moves the knob
+  auto& slider = *object.AddComponent<engine::Slider>();
+  // The track is inset by half a knob, so the knob's centre reaches both ends.
+  const Placement track{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-kKnobSize, kTrackHeight}};
+  AddImage(AddPlacedChild(object, "Background", track), "Image/ui/slider_track").raycastTarget = false;
+  engine::GameObject& fill = AddPlacedChild(AddPlacedChild(object, "Fill Area", track), "Fill",
+                                            {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+  AddImage(fill, "", kSliderFill).raycastTarget = false;
+  slider.fillRect = &fill.transform();
+  engine::GameObject& handleArea =
+      AddPlacedChild(object, "Handle Slide Area", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-kKnobSize, 0}});
+  engine::GameObject& handle =
+      AddPlacedChild(handleArea, "Handle", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kKnobSize, kKnobSize}});
+  engine::Image& knob = AddImage(handle, "Image/ui/slider_knob");
+  knob.raycastTarget = false;
+  slider.targetGraphic = &knob;
+  slider.handleRect = &handle.transform();
+  slider.SetMinValue(0);
+  slider.SetMaxValue(steps);
+  slider.SetWholeNumbers(true);
+}
+
+// The scrolling column between the heading and the close button.
+engine::GameObject& AddSettingsList(engine::GameObject& root, float top, float bottom) {
+  engine::GameObject& view =
+      AddPlacedChild(root, "ScrollView", Centered({kListWidth, top - bottom}, {0, (top + bottom) / 2}));
+  auto& scroll = *view.AddComponent<engine::ScrollRect>();
+  scroll.vertical = true;
+  scroll.horizontal = false;
+  engine::GameObject& viewport = AddFilledChild(view, "Viewport");
+  AddImage(viewport, "", engine::Color::Clear());  // drags on the gaps scroll too
+  scroll.viewport = &viewport.transform();
+  engine::GameObject& content = AddPlacedChild(viewport, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
+  auto& layout = *content.AddComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = kRowSpacing;
+  layout.childControlWidth = true;
+  layout.childControlHeight = true;
+  layout.childForceExpandWidth = true;
+  layout.childForceExpandHeight = false;
+  content.AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &content.transform();
+  return content;
 }
 
 }  // namespace
@@ -42,9 +111,19 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
   AddCaption(AddPlacedChild(*root, "TextHeading", Centered({kCardSize.x - 96, 90}, {0, cardTop - 85})), "Settings",
              ScreenStyle::kTitleSize)
       .SetBold(true);
-  AddSwitchRow(*root, "Music", "Image/ui/music", "Music", "ToggleMusic", 90);
-  AddSwitchRow(*root, "FullScreen", "Image/ui/fullscreen", "Full screen", "ToggleFullScreen", -50);
-  AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, -cardTop + 48 + ScreenStyle::kButtonHeight / 2}),
+  constexpr float closeTop = -cardTop + 40 + ScreenStyle::kButtonHeight;
+  engine::GameObject& list = AddSettingsList(*root, cardTop - 140, closeTop + 24);
+  AddSwitchRow(list, "Music", "Image/ui/music", "Music", "ToggleMusic");
+  AddVolumeRow(list, "MusicVolume", "Image/ui/volume", "Music volume", "SliderMusicVolume", kVolumeSteps);
+  AddSwitchRow(list, "SoundEffects", "Image/ui/effects", "Sound effects", "ToggleSoundEffects");
+  AddVolumeRow(list, "EffectVolume", "Image/ui/volume", "Effect volume", "SliderEffectVolume", kVolumeSteps);
+  AddSwitchRow(list, "Haptics", "Image/ui/haptics", "Vibration", "ToggleHaptics");
+  AddSwitchRow(list, "ReducedMotion", "Image/ui/motion", "Reduced motion", "ToggleReducedMotion");
+  AddSwitchRow(list, "LargerText", "Image/ui/textsize", "Larger text", "ToggleLargerText");
+  AddSwitchRow(list, "HighContrast", "Image/ui/contrast", "High-contrast marks", "ToggleHighContrast");
+  AddSwitchRow(list, "ListOnRight", "Image/ui/listside", "List on the right", "ToggleListOnRight");
+  AddSwitchRow(list, "FullScreen", "Image/ui/fullscreen", "Full screen", "ToggleFullScreen");
+  AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, closeTop - ScreenStyle::kButtonHeight / 2}),
             {.captionKey = "Close", .primary = true});
   // On a phone the whole screen grows until its smallest control takes a finger.
   ScaleWhenCompact(*root, CompactScaleFor(kSwitchSize.y));

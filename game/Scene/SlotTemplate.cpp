@@ -39,6 +39,9 @@ void AddHighlightMark(engine::GameObject& slot, engine::Image& art) {
   highlight.fitMark = engine::Resources::LoadSprite("Image/ui/mark_fit");
   highlight.swapMark = engine::Resources::LoadSprite("Image/ui/mark_swap");
   highlight.noFitMark = engine::Resources::LoadSprite("Image/ui/mark_nofit");
+  highlight.fitMarkStrong = engine::Resources::LoadSprite("Image/ui/mark_fit_strong");
+  highlight.swapMarkStrong = engine::Resources::LoadSprite("Image/ui/mark_swap_strong");
+  highlight.noFitMarkStrong = engine::Resources::LoadSprite("Image/ui/mark_nofit_strong");
   engine::GameObject& mark = AddFilledChild(slot, "Mark");
   highlight.mark = &AddImage(mark, "Image/ui/mark_fit");
   highlight.mark->raycastTarget = false;

@@ -6,6 +6,7 @@
 
 #include "Rules/LevelRules.h"
 #include "Rules/Stars.h"
+#include "Script/Feel/FeelPlayer.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -168,6 +169,7 @@ void GameManager::ExitGameToMainUI() {
 
 void GameManager::NextLevel() {
   PutHeldBlockBack();
+  if (_nTip > 0) PlayFeel(FeelEvent::StarEarned);
   _nLevelStar = rules::StarsAfter(_nLevelStar, _nTip);
   engine::Log::Info("_nTip = " + std::to_string(_nTip) + "_nLevelStar = " + std::to_string(_nLevelStar));
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
@@ -232,6 +234,7 @@ bool GameManager::NextTip() {
 void GameManager::NextStep() { Board().NextStep(); }
 
 void GameManager::AddStar(int32_t nNum) {
+  if (nNum > 0) PlayFeel(FeelEvent::StarEarned);
   _nLevelStar = rules::StarsAfter(_nLevelStar, nNum);
   StoreAndShowStars();
   engine::PlayerPrefs::Save();

@@ -24,6 +24,7 @@ class GuideUI;
 class SaveNoticeUI;
 class GetStarsUI;
 class GameCompleteUI;
+class FeelPlayer;
 
 class GameManager : public engine::Cloneable<GameManager> {
  public:
@@ -41,6 +42,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<GameCompleteUI> _GameCompleteUI;
   int32_t _nSoundSetting = 0;  // 1 music on, 0 off; written by the main menu
   engine::Ref<engine::AudioSource> _AudioSource;
+  engine::Ref<FeelPlayer> _FeelPlayer;  // the effects and buzzes of play
   engine::Ref<engine::Image> _ImageGameBg;  // background behind the board
   int32_t _nCurrentLevel = 1;
   int32_t _nLevelStar = 99;  // star balance

@@ -12,6 +12,9 @@
 #include "Script/CreateItem/CreateItemManager.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/CreateItem/LoadSaveItems.h"
+#include "Script/Feel/ComfortKeeper.h"
+#include "Script/Feel/FeelPlayer.h"
+#include "Script/Feel/ListSide.h"
 #include "Script/GameManager.h"
 #include "Script/GamePlay.h"
 #include "Script/Holdings/BlockMoves.h"
@@ -53,6 +56,7 @@
 #include "Script/UI/ScreenCover.h"
 #include "Script/UI/SettingUI.h"
 #include "Script/UI/StarInfoUI.h"
+#include "Script/UI/WinFlourish.h"
 #include "engine/Audio.h"
 #include "engine/Guard.h"
 #include "engine/Resources.h"
@@ -87,12 +91,13 @@ std::vector<testsupport::ComponentType> AllTypes() {
                                   GridLayoutGroup, HorizontalLayoutGroup, Image, InputField, LayoutElement, ScrollRect,
                                   Slider, SortingLayer, Text, Toggle, ToggleGroup, VerticalLayoutGroup>();
   const auto game = testsupport::ComponentTypes<
-      AddPresetItemsScript, BlockMoves, CompactForm, CreateItemManager, DeadEndNoticeUI, EventClass, FaceCell, FaceUI,
+      AddPresetItemsScript, BlockMoves, ComfortKeeper, CompactForm, CreateItemManager, DeadEndNoticeUI, EventClass,
+      FaceCell, FaceUI, FeelPlayer,
       GameCompleteUI, GameManager, GamePlay, GameToolUI, GetStarsUI, GuideUI, HoldingsAudit, HoverEvents, IamgeTip,
       ImageStar, InvenGridManager, InvenGridScript, ItemButtonScript, ItemListManager, ItemScript, LanguageManager,
-      LevelSaveReport, LoadItemDatabase, LoadSaveItems, LocalizedCaption, MainUI, MsgBoxUI, NextLevelUI,
+      LevelSaveReport, ListSide, LoadItemDatabase, LoadSaveItems, LocalizedCaption, MainUI, MsgBoxUI, NextLevelUI,
       ObjectPoolScript, PooledObject, SaveNoticeUI, ScreenCover, SettingUI, SlotHighlight, SlotLabels, SlotScript,
-      SlotSectorScript, SortAndFilterManager, SortOptionCaptions, StarInfoUI, TrashButtonScript, UndoShortcuts>();
+      SlotSectorScript, SortAndFilterManager, SortOptionCaptions, StarInfoUI, TrashButtonScript, UndoShortcuts, WinFlourish>();
   all.insert(all.end(), game.begin(), game.end());
   return all;
 }

@@ -25,7 +25,7 @@ TEST(SettingsPanelTest, MusicSwitchStoresTheMenusSoundSettingAndAppliesIt) {
   LiveGame live;
   live.Click(CanvasChild("MainUI/Right/ButtonSettings"));
   ASSERT_TRUE(LiveGame::game()._SettingUI);
-  engine::GameObject& music = ChildAt(*LiveGame::game()._SettingUI, "Music/ToggleMusic");
+  engine::GameObject& music = ChildAt(*LiveGame::game()._SettingUI, "ScrollView/Viewport/Content/Music/ToggleMusic");
   EXPECT_TRUE(music.GetComponent<engine::Toggle>()->isOn());
 
   live.Click(music);

@@ -29,6 +29,7 @@ RuntimeServices::RuntimeServices(const std::string& dataFolder, const std::strin
 RuntimeServices::~RuntimeServices() {
   StateDump::Clear();  // writers read the scene, which is gone
   Music::SetBackend(std::make_unique<SilentMusic>());
+  Effects::SetBackend(std::make_unique<SilentEffects>());
   LocalizationSettings::Reset();
   MainLoopQueue::Drain();  // a completion posted for this run, made harmless by the reset
   Resources::ClearCache();

@@ -8,6 +8,11 @@ std::unique_ptr<MusicBackend>& Current() {
   return backend;
 }
 
+std::unique_ptr<EffectsBackend>& CurrentEffects() {
+  static std::unique_ptr<EffectsBackend> backend = std::make_unique<SilentEffects>();
+  return backend;
+}
+
 }  // namespace
 
 // nullptr returns to silence, so Backend() always has something to talk to.
@@ -16,5 +21,11 @@ void Music::SetBackend(std::unique_ptr<MusicBackend> backend) {
 }
 
 MusicBackend& Music::Backend() { return *Current(); }
+
+void Effects::SetBackend(std::unique_ptr<EffectsBackend> backend) {
+  CurrentEffects() = backend ? std::move(backend) : std::make_unique<SilentEffects>();
+}
+
+EffectsBackend& Effects::Backend() { return *CurrentEffects(); }
 
 }  // namespace engine

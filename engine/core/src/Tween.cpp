@@ -18,6 +18,7 @@ struct Move {
 };
 
 std::vector<Move> g_moves;
+bool g_instant = false;
 
 float Eased(Ease ease, float t) { return ease == Ease::OutQuad ? 1 - (1 - t) * (1 - t) : t; }
 
@@ -39,7 +40,7 @@ void Tween::Advance(float dt) {
     GameObject* o = m.object.Get();
     if (!o) continue;
     m.elapsed += dt;
-    float t = m.duration <= 0 ? 1 : std::min(1.0f, m.elapsed / m.duration);
+    float t = g_instant || m.duration <= 0 ? 1 : std::min(1.0f, m.elapsed / m.duration);
     float k = Eased(m.ease, t);
     Vector3 p = t >= 1 ? m.to : m.from + (m.to - m.from) * k;
     o->transform().SetPosition(m.snapping ? Snapped(p) : p);
@@ -54,5 +55,7 @@ void Tween::Advance(float dt) {
 
 bool Tween::Active() { return !g_moves.empty(); }
 void Tween::Clear() { g_moves.clear(); }
+void Tween::SetInstant(bool instant) { g_instant = instant; }
+bool Tween::Instant() { return g_instant; }
 
 }  // namespace engine

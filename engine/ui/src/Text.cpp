@@ -9,10 +9,20 @@
 
 namespace engine {
 namespace {
+
+float g_textScale = 1;
 constexpr float kCaretWidth = 3;
 }
 
 Text::Text() { SetColor(style_.color); }
+
+void Text::SetScale(float scale) {
+  if (scale == g_textScale) return;
+  g_textScale = scale;
+  Scene::MarkDirty();
+}
+
+float Text::Scale() { return g_textScale; }
 
 void Text::TextChanged() {
   fitValid_ = false;
@@ -107,7 +117,8 @@ Vector2 Text::PreferredSize(Renderer& renderer, float maxWidth) const {
 
 float Text::FittedFontSize(Renderer& renderer, Vector2 area, float scale) {
   if (!autoShrink_ || text_.empty()) return style_.fontSize;
-  if (fitValid_ && fitFor_ == area && fitScale_ == scale) return fittedSize_;
+  const float textScale = Scale();
+  if (fitValid_ && fitFor_ == area && fitScale_ == scale && fitTextScale_ == textScale) return fittedSize_;
   // The largest whole size from the minimum up that fits, found in a few measurements (the
   // renderer caches each one). This runs only when the text or its area changed.
   TextStyle probe = style_;
@@ -116,7 +127,7 @@ float Text::FittedFontSize(Renderer& renderer, Vector2 area, float scale) {
     const Vector2 measured = renderer.MeasureText(text_, probe, area.x * scale);
     return measured.x <= area.x * scale && measured.y <= area.y * scale;
   };
-  float size = style_.fontSize;
+  float size = std::round(style_.fontSize * textScale);
   if (!fits(size)) {
     float lo = std::min(minFontSize_, size), hi = size;  // lo is taken even when it does not fit
     while (hi - lo > 1) {
@@ -132,6 +143,7 @@ float Text::FittedFontSize(Renderer& renderer, Vector2 area, float scale) {
   fitValid_ = true;
   fitFor_ = area;
   fitScale_ = scale;
+  fitTextScale_ = textScale;
   fittedSize_ = size;
   return fittedSize_;
 }
@@ -181,6 +193,7 @@ Rect Text::DrawnBounds(Renderer& renderer, const Rect& worldRect) {
 
 uint64_t Text::Appearance() const {
   uint64_t h = MixFloat(std::hash<std::string>{}(text_), style_.fontSize);
+  if (autoShrink_) h = MixFloat(h, Scale());
   h = Mix(h, static_cast<uint64_t>(style_.alignX) * 4 + static_cast<uint64_t>(style_.alignY));
   h = Mix(h, style_.wrap * 8 + style_.bold * 4 + autoShrink_ * 2);
   h = Mix(h, marks_.caret);

@@ -1,3 +1,4 @@
+#include "Script/Feel/FeelPlayer.h"
 #include "Script/Holdings/BlockMoves.h"
 
 #include <algorithm>
@@ -154,6 +155,7 @@ void BlockMoves::TakeFromList(ItemButtonScript& button, Hold hold) {
   board->selectedButton = &button.gameObject();
   RequireComponent<engine::CanvasGroup>(button.gameObject()).SetAlpha(kWaitingButtonAlpha);
   Note(rules::Move::TakeFromList);
+  PlayFeel(FeelEvent::PickUp);
 }
 
 void BlockMoves::Lift(engine::GameObject& block, Hold hold) {
@@ -167,6 +169,7 @@ void BlockMoves::Lift(engine::GameObject& block, Hold hold) {
   grid.GetItem(grid.slotGrid.at(origin.anchor.x, origin.anchor.y));
   TakeInHand(block, origin, hold);
   Note(rules::Move::Lift);
+  PlayFeel(FeelEvent::PickUp);
 }
 
 void BlockMoves::Store(IntVector2 anchor) {

@@ -1,5 +1,6 @@
 // Placement under the pointer: where the held block would land, whether it fits, the colours
 // that show it, and what a release does with it.
+#include "Script/Feel/FeelPlayer.h"
 #include "Script/GameManager.h"
 #include "Rules/LevelRules.h"
 #include "Script/Holdings/BlockMoves.h"
@@ -147,6 +148,7 @@ void InvenGridManager::SaveItemToGrid() {
   if (!hand.Holding()) return;  // a second call in the same frame finds the hand empty
   // Only a slot under the pointer now counts: an area tested on an earlier hover never stores.
   if (!SlotSectorScript::sectorScript || !highlightedSlot) {
+    if (SlotSectorScript::sectorScript && !_bIsEditorMode) PlayFeel(FeelEvent::NoFit);  // dropped on the board
     RefrechColor(false);
     hand.ReturnToList();
     return;
@@ -158,7 +160,9 @@ void InvenGridManager::SaveItemToGrid() {
     hand.Store(totalOffset);
     ColorChangeLoop(SlotColorHighlights::Blue, heldSize, totalOffset);
     // The editor lays levels out; only play is won.
-    if (!_bIsEditorMode && CheckWin()) {
+    const bool won = !_bIsEditorMode && CheckWin();
+    PlayFeel(won ? FeelEvent::LevelComplete : FeelEvent::Place);
+    if (won) {
       GameManager& game = RequireGameManager();
       if (game._nCurrentLevel == rules::kTutorialLevel) {
         game._GuideUI->GuideStep3();
@@ -180,6 +184,7 @@ void InvenGridManager::SaveItemToGrid() {
     }
     return;
   }
+  PlayFeel(FeelEvent::NoFit);
   hand.PutHeldBlockBack();
   engine::Log::Info(StateLogLine(checkState));
 }

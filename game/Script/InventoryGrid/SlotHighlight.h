@@ -2,6 +2,7 @@
 // held block's test also bring a mark of their own shape, drawn above the held block so its
 // picture never hides them: a ring with a check where the block fits, hatching over the block it
 // would displace, a dashed ring with a cross where it cannot go. Shapes read without colour.
+// With high-contrast marks on, the three colours are deeper and the marks black and white.
 #pragma once
 
 #include "Script/InventoryGrid/SlotColorHighlights.h"
@@ -21,6 +22,10 @@ class SlotHighlight : public engine::Cloneable<SlotHighlight> {
   engine::Ref<engine::Image> art;
   engine::Ref<engine::Image> mark;  // its object is shown only while a mark applies
   engine::Sprite fitMark, swapMark, noFitMark;
+  engine::Sprite fitMarkStrong, swapMarkStrong, noFitMarkStrong;  // high contrast
+
+  // The colour a slot shows for `color`, as the player's contrast setting asks.
+  static Color32 Shown(Color32 color, bool highContrast);
 
   void VisitReferences(engine::ReferenceVisitor& visit) override;
 

@@ -1,3 +1,4 @@
+#include "Script/Feel/FeelPlayer.h"
 #include "Script/ItemList/ItemButtonScript.h"
 
 #include <string>
@@ -92,6 +93,7 @@ void ItemButtonScript::RotateItem() {
   IntVector2::Swap(item->Size);
   item->quarterTurns = (item->quarterTurns + 1) % 4;
   SetColorAndSize();  // the picture turns with the block
+  PlayFeel(FeelEvent::Turn);
 }
 
 void ItemButtonScript::PointerDown() {

@@ -27,6 +27,11 @@ class CompactForm : public engine::Cloneable<CompactForm> {
   void Awake() override { Apply(); }
   void OnEnable() override { Apply(); }
   void Update() override { Apply(); }
+  // Applies the form for the screen as it is now, also when the forms were just changed.
+  void Reapply() {
+    appliedCompact_.reset();
+    Apply();
+  }
 
  private:
   void Apply();

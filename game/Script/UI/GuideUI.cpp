@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Script/Feel/ComfortSettings.h"
 #include "Script/GameManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemObject/ItemScript.h"
@@ -46,6 +47,12 @@ void LogMissing(std::string_view name) {
 }
 
 void MoveUnder(engine::GameObject& object, engine::GameObject& parent) { object.SetParent(&parent, true); }
+
+// Beside the list's button on the board's side: mirrored when the list is right of the board.
+engine::Vector3 TowardsBoard(engine::Vector3 offset) {
+  if (kStoredListOnRight.Read() == 1) offset.x = -offset.x;
+  return offset;
+}
 
 }  // namespace
 
@@ -98,7 +105,7 @@ void GuideUI::GuideStep1() {
   MoveUnder(_TextTip1->gameObject(), *button);
   MoveUnder(hand, *button);
   ShowHint(&kTurnHint);
-  _TextTip1->transform().SetLocalPosition(kTipBesideButtonStep1);
+  _TextTip1->transform().SetLocalPosition(TowardsBoard(kTipBesideButtonStep1));
   hand.SetAsLastSibling();
   hand.transform().SetLocalPosition(kHandBelowButton);
 }
@@ -126,7 +133,7 @@ void GuideUI::GuideStep2() {
   }
   ShowHint(nullptr);
   _TextTip1->SetText(NewTableText("Drag the block to the highlighted area"));
-  _TextTip1->transform().SetLocalPosition(kTipBesideButtonStep2);
+  _TextTip1->transform().SetLocalPosition(TowardsBoard(kTipBesideButtonStep2));
   _ImageHand->gameObject().SetAsLastSibling();
 }
 

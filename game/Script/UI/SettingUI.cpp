@@ -1,5 +1,8 @@
 #include "Script/UI/SettingUI.h"
 
+#include "Script/Feel/ComfortKeeper.h"
+#include "Script/Feel/ComfortSettings.h"
+#include "Script/Feel/FeelPlayer.h"
 #include "Script/GameManager.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
@@ -8,23 +11,83 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/Slider.h"
 #include "engine/Ui/Toggle.h"
+
+namespace {
+
+constexpr const char* kListPath = "ScrollView/Viewport/Content";
+
+// The comfort switches, each the stored on/off setting of its row.
+struct SwitchSetting {
+  const char* path;
+  const StoredInt* setting;
+};
+constexpr SwitchSetting kSwitches[] = {
+    {"SoundEffects/ToggleSoundEffects", &kStoredSoundEffects}, {"Haptics/ToggleHaptics", &kStoredHaptics},
+    {"ReducedMotion/ToggleReducedMotion", &kStoredReducedMotion}, {"LargerText/ToggleLargerText", &kStoredLargerText},
+    {"HighContrast/ToggleHighContrast", &kStoredHighContrast},   {"ListOnRight/ToggleListOnRight", &kStoredListOnRight},
+};
+
+// The volume sliders; `sample` is played at the new level, so the player hears it.
+struct VolumeSetting {
+  const char* path;
+  const StoredInt* setting;
+  bool sample;
+};
+constexpr VolumeSetting kVolumes[] = {
+    {"MusicVolume/SliderMusicVolume", &kStoredMusicVolume, false},
+    {"EffectVolume/SliderEffectVolume", &kStoredEffectVolume, true},
+};
+
+void Store(const StoredInt& setting, int32_t value) {
+  ComfortSettings::Store(setting, value);
+  ComfortKeeper::Apply();
+}
+
+}  // namespace
 
 void SettingUI::Awake() {
   const engine::GameObject& root = gameObject();
+  const engine::GameObject* list = root.FindChild(kListPath);
+  if (!list) {
+    LogMissingChild(root, kListPath);
+    return;
+  }
   // A phone has no window to make full screen.
   if (engine::Application::isMobilePlatform()) {
-    if (engine::GameObject* row = root.FindChild("FullScreen")) row->SetActive(false);
+    if (engine::GameObject* row = list->FindChild("FullScreen")) row->SetActive(false);
   }
-  _TogMusic = FindInChildren<engine::Toggle>(root, "Music/ToggleMusic");
+  _TogMusic = FindInChildren<engine::Toggle>(*list, "Music/ToggleMusic");
   if (_TogMusic) {
     _TogMusic->SetIsOnWithoutNotify(RequireGameManager()._nSoundSetting == 1);
     _TogMusic->onValueChanged.AddListener(&SettingUI::OnMusicChanged);
   }
-  _TogFullScreen = FindInChildren<engine::Toggle>(root, "FullScreen/ToggleFullScreen");
+  _TogFullScreen = FindInChildren<engine::Toggle>(*list, "FullScreen/ToggleFullScreen");
   if (_TogFullScreen) {
     _TogFullScreen->SetIsOnWithoutNotify(engine::Engine::Current()->platform().IsFullscreen());
     _TogFullScreen->onValueChanged.AddListener(&SettingUI::OnFullScreenChanged);
+  }
+  WireComfortControls(*list);
+}
+
+void SettingUI::WireComfortControls(const engine::GameObject& list) {
+  for (const SwitchSetting& s : kSwitches) {
+    const engine::Ref<engine::Toggle> toggle = FindInChildren<engine::Toggle>(list, s.path);
+    if (!toggle) continue;
+    toggle->SetIsOnWithoutNotify(s.setting->Read() == 1);
+    const StoredInt* setting = s.setting;
+    toggle->onValueChanged.AddListener([setting](bool isOn) { Store(*setting, isOn ? 1 : 0); });
+  }
+  for (const VolumeSetting& v : kVolumes) {
+    const engine::Ref<engine::Slider> slider = FindInChildren<engine::Slider>(list, v.path);
+    if (!slider) continue;
+    slider->SetValueWithoutNotify(static_cast<float>(v.setting->Read()));
+    const VolumeSetting volume = v;
+    slider->onValueChanged.AddListener([volume](float value) {
+      Store(*volume.setting, static_cast<int32_t>(value));
+      if (volume.sample) PlayFeel(FeelEvent::Place);
+    });
   }
 }
 

@@ -1,18 +1,23 @@
-// The settings panel: music and full screen switches and a close button. The music switch
-// keeps the same stored "SoundSetting" as the main menu's sound button.
+// The settings panel: a scrolling column of the sound and comfort settings (music, its volume,
+// sound effects, their volume, vibration, reduced motion, larger text, high-contrast marks, the
+// list's side) and full screen, and a close button. Every change is stored and saved at once and
+// takes effect at once. The music switch keeps the same stored "SoundSetting" as the main menu's
+// sound button.
 #pragma once
+
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine {
 class Button;
+class Slider;
 class Toggle;
 }  // namespace engine
 
 class SettingUI : public engine::Cloneable<SettingUI> {
  public:
-  // The switches show the current settings from the first frame the panel is drawn.
+  // The controls show the current settings from the first frame the panel is drawn.
   void Awake() override;
   void Start() override;
 
@@ -23,4 +28,5 @@ class SettingUI : public engine::Cloneable<SettingUI> {
 
   static void OnMusicChanged(bool isOn);
   static void OnFullScreenChanged(bool isOn);
+  void WireComfortControls(const engine::GameObject& list);
 };

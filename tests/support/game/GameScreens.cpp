@@ -3,8 +3,10 @@
 #include <string>
 
 #include "Script/GameManager.h"
-#include "support/game/DeadEndMoves.h"
+#include "Script/UI/SettingUI.h"
 #include "engine/GameObject.h"
+#include "support/game/DeadEndMoves.h"
+#include "support/game/ScreenPaths.h"
 
 namespace testsupport {
 namespace {
@@ -36,6 +38,23 @@ const std::vector<ScreenCase>& GameScreens() {
       {"AllLevelsDone", R"("CurrentLevel": 3000)", [](LiveGame&) { LiveGame::game().OpenMsgBoxUI(2); }},
       {"Gallery", R"("OpenFaceBg3": 1)", [](LiveGame&) { LiveGame::game().OpenFaceUI(); }},
       {"Settings", "", [](LiveGame&) { LiveGame::game().OpenSettingUI(); }},
+      // The settings scrolled to their end, where the last rows are.
+      {"SettingsScrolled", "",
+       [](LiveGame& live) {
+         LiveGame::game().OpenSettingUI();
+         live.runtime().Step();
+         live.runtime().MoveTo(LiveGame::CentreOf(ChildAt(LiveGame::game()._SettingUI->gameObject(), "ScrollView")));
+         for (int i = 0; i < 20; ++i) live.runtime().Wheel(-1);
+       }},
+      // Larger text on the screens with the most of it.
+      {"SettingsLargerText", R"("LargerText": 1)", [](LiveGame&) { LiveGame::game().OpenSettingUI(); }},
+      {"MenuLargerText", R"("LargerText": 1)", [](LiveGame&) {}},
+      {"LevelTwoListRight", R"("CurrentLevel": 2, "ListOnRight": 1, "LargerText": 1)",
+       [](LiveGame& live) {
+         Press(live, "MainUI/ButtonPlay");
+         Press(live, "ItemListPanel/ItemScrollView/Viewport/ItemListContent/ItemButtonPrefab(Clone)");
+       }},
+      {"TutorialListRight", R"("ListOnRight": 1)", [](LiveGame& live) { Press(live, "MainUI/ButtonPlay"); }},
       {"GetStars", "", [](LiveGame&) { LiveGame::game().OpenGetStarsUI(); }},
       {"LevelComplete", R"("CurrentLevel": 5)", [](LiveGame&) { LiveGame::game().OpenNextLevelUI(); }},
       {"GameComplete", R"("CurrentLevel": 40)", [](LiveGame&) { LiveGame::game().OpenGameCompleteUI(); }},

@@ -20,6 +20,10 @@ class Tween {
   static void Advance(float dt);
   static bool Active();  // something is moving
   static void Clear();
+  // For players who asked for reduced motion: every move jumps to its end at the next advance,
+  // and its callback runs as it would on arrival.
+  static void SetInstant(bool instant);
+  static bool Instant();
 };
 
 }  // namespace engine

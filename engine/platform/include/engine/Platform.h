@@ -49,6 +49,10 @@ class Platform {
   virtual void SetClipboardText(const std::string& utf8) { clipboard_ = utf8; }
   virtual std::string ClipboardText() const { return clipboard_; }
 
+  // A short buzz of the phone, or of a desktop device that can rumble; nothing where there is
+  // none. Asking costs nothing at start: a backend looks for the device at the first buzz.
+  virtual void Vibrate(int milliseconds) {}
+
  private:
   std::string clipboard_;
 };

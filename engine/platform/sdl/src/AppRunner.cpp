@@ -23,6 +23,7 @@
 #include "engine/sdl/IcuCollator.h"
 #include "engine/sdl/OffscreenPlatform.h"
 #include "engine/sdl/QuitSignals.h"
+#include "engine/sdl/SdlEffects.h"
 #include "engine/sdl/SdlMusic.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -114,7 +115,10 @@ int AppRunner::Run() {
   } catch (const std::exception& e) {
     return Fail(kRunFailed, std::string(e.what()) + (options_.headless ? "" : " (--headless runs without a window)"));
   }
-  if (!options_.headless) Music::SetBackend(std::make_unique<SdlMusic>());
+  if (!options_.headless) {
+    Music::SetBackend(std::make_unique<SdlMusic>());
+    Effects::SetBackend(std::make_unique<SdlEffects>());
+  }
   QuitSignals signals([&backend] { backend->Wake(); });
 
   std::unique_ptr<ReplayRecorder> recorder;

@@ -47,4 +47,20 @@ void OggStream::Fill(uint8_t* out, int bytes, bool loop) {
   std::memset(out + done, 0, static_cast<size_t>(bytes - done));
 }
 
+std::vector<int16_t> OggStream::ReadAll() {
+  constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  constexpr int kChunkBytes = 8192;
+  std::vector<int16_t> samples;
+  for (;;) {
+    const size_t old = samples.size();
+    samples.resize(old + kChunkBytes / 2);
+    int section = 0;
+    const long got = ov_read(&file_, reinterpret_cast<char*>(samples.data() + old), kChunkBytes, kBigEndian, 2, 1, &section);
+    samples.resize(old + (got > 0 ? static_cast<size_t>(got) / 2 : 0));
+    if (got == OV_HOLE) continue;
+    if (got <= 0) break;
+  }
+  return samples;
+}
+
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -22,6 +23,8 @@ class OggStream {
   // Fills `bytes` with interleaved signed 16-bit samples in the machine's byte order. A looping
   // stream starts over at its end; any other is silent after it.
   void Fill(uint8_t* out, int bytes, bool loop);
+  // The rest of the stream, decoded at once: for short sounds kept whole in memory.
+  std::vector<int16_t> ReadAll();
 
  private:
   OggStream() = default;

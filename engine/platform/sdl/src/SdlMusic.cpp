@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
 
+#include "AudioSubsystem.h"
 #include "OggStream.h"
 #include "engine/Log.h"
 #include "engine/MainLoopQueue.h"
@@ -65,7 +69,7 @@ struct SdlMusic::Player {
     stream = OggStream::Open(wanted.file, error);
     if (!stream) return Warn("Cannot load the music " + wanted.file + ": " + error);
     loop = wanted.loop;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!AcquireAudioSubsystem()) {
       stream.reset();
       return Warn(std::string("No audio device (") + SDL_GetError() + "); the music is silent");
     }
@@ -90,7 +94,7 @@ struct SdlMusic::Player {
     if (device != 0) SDL_CloseAudioDevice(device);  // waits for SDL's audio thread
     device = 0;
     stream.reset();
-    if (audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audio) ReleaseAudioSubsystem();
     audio = false;
   }
 
@@ -103,12 +107,19 @@ struct SdlMusic::Player {
   static void SDLCALL Fill(void* self, Uint8* out, int bytes) {
     auto& player = *static_cast<Player*>(self);
     player.stream->Fill(out, bytes, player.loop);
+    const float volume = player.volume.load(std::memory_order_relaxed);
+    if (volume >= 1) return;
+    auto* samples = reinterpret_cast<int16_t*>(out);
+    for (size_t i = 0, n = static_cast<size_t>(bytes) / sizeof(int16_t); i < n; ++i) {
+      samples[i] = static_cast<int16_t>(samples[i] * volume);
+    }
   }
 
   std::mutex mutex;
   std::condition_variable changed;
   std::optional<Wanted> next;  // the latest wish wins: play then stop at once opens nothing
   bool quit = false;
+  std::atomic<float> volume{1};  // read by Fill as it goes
 
   // The player's thread only (and Fill, while the device runs).
   std::unique_ptr<OggStream> stream;
@@ -125,12 +136,18 @@ SdlMusic::~SdlMusic() = default;
 void SdlMusic::Play(const std::string& file, bool loop) {
   playing_ = true;
   if (!player_) player_ = std::make_unique<Player>();
+  player_->volume = volume_;
   player_->Want({file, loop});
 }
 
 void SdlMusic::Stop() {
   playing_ = false;
   if (player_) player_->Want({});
+}
+
+void SdlMusic::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (player_) player_->volume = volume_;
 }
 
 }  // namespace engine::sdl

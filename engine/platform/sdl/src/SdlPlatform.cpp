@@ -12,6 +12,7 @@
 #include "PreferredLanguages.h"
 #include "SdlHandles.h"
 #include "SdlInputTranslator.h"
+#include "SdlRumble.h"
 #include "SdlSubsystem.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -238,6 +239,11 @@ std::string SdlPlatform::ClipboardText() const {
   // SDL hands out a copy to free, empty when the clipboard holds no text.
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? std::string(text.get()) : std::string();
+}
+
+void SdlPlatform::Vibrate(int milliseconds) {
+  if (!rumble_) rumble_ = std::make_unique<SdlRumble>();
+  rumble_->Buzz(milliseconds);
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,5 @@
-// Music through an HTML audio element. Browsers let a page play sound only after the player
-// touched it, so a clip asked for earlier starts at the first tap.
+// Music and effects through HTML audio elements. Browsers let a page play sound only after the
+// player touched it, so music asked for earlier starts at the first tap.
 #pragma once
 
 #include <string>
@@ -13,9 +13,16 @@ class WebMusic : public MusicBackend {
   void Play(const std::string& file, bool loop) override;
   void Stop() override;
   bool IsPlaying() const override { return playing_; }
+  void SetVolume(float volume) override;
 
  private:
   bool playing_ = false;
+};
+
+// Each effect in an audio element of its own, so effects overlap each other and the music.
+class WebEffects : public EffectsBackend {
+ public:
+  void Play(const std::string& file, float volume) override;
 };
 
 }  // namespace engine::web

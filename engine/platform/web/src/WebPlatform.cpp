@@ -18,6 +18,7 @@ EM_JS(void, PageTextInput, (int active), { Module.inlayPage.textInput(active); }
 EM_JS(void, PageFullscreen, (int on), { Module.inlayPage.fullscreen(on); });
 EM_JS(int, PageIsFullscreen, (), { return Module.inlayPage.isFullscreen(); });
 EM_JS(void, PageWakeAfter, (double seconds), { Module.inlayPage.wakeAfter(seconds); });
+EM_JS(void, PageVibrate, (int milliseconds), { if (navigator.vibrate) navigator.vibrate(milliseconds); });
 EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
 EM_JS(void, PageClipboardWrite, (const char* text), { Module.inlayPage.clipboardWrite(UTF8ToString(text)); });
 // navigator.languages joined by commas, in memory the caller frees.
@@ -48,6 +49,8 @@ void WebPlatform::SetFullscreen(bool fullscreen) { PageFullscreen(fullscreen); }
 bool WebPlatform::IsFullscreen() const { return PageIsFullscreen() != 0; }
 
 float WebPlatform::PixelDensity() const { return static_cast<float>(PageDevicePixelRatio()); }
+
+void WebPlatform::Vibrate(int milliseconds) { PageVibrate(milliseconds); }
 
 std::vector<std::string> WebPlatform::PreferredLanguages() const {
   const std::unique_ptr<char, decltype(&std::free)> joined(PageLanguages(), &std::free);

@@ -39,6 +39,7 @@ class WebPlatform : public Platform {
   // The in-memory clipboard, also handed to navigator.clipboard where the browser allows it.
   // A paste reads the text the page's paste event brought, or else what the game copied.
   void SetClipboardText(const std::string& utf8) override;
+  void Vibrate(int milliseconds) override;  // navigator.vibrate, where the browser has it
 
   // From the page. Positions in backing-store pixels from the canvas's top left.
   void OnPointer(PointerKind kind, PointerPhase phase, int64_t id, int button, float x, float y);

@@ -56,6 +56,7 @@ class WebApp {
   explicit WebApp(WebGame game) : game_(std::move(game)) {
     Application::SetPlatform(static_cast<RuntimePlatform>(PagePlatform()));
     Music::SetBackend(std::make_unique<WebMusic>());
+    Effects::SetBackend(std::make_unique<WebEffects>());
     Collator::Install(std::make_unique<WebCollator>());
     Ui::Install(engine_);
     localeChanged_ = LocalizationSettings::OnLocaleChanged([this] { ShowTurnPrompt(); });

@@ -33,6 +33,7 @@ class AutomationPlatform final : public Platform {
   void SetTextInputActive(bool active) override { backend_.SetTextInputActive(active); }
   void SetFullscreen(bool fullscreen) override { backend_.SetFullscreen(fullscreen); }
   bool IsFullscreen() const override { return backend_.IsFullscreen(); }
+  void Vibrate(int milliseconds) override { backend_.Vibrate(milliseconds); }
   std::vector<std::string> PreferredLanguages() const override { return backend_.PreferredLanguages(); }
   // A recording plays against a clipboard of its own, so it runs the same anywhere and leaves
   // the system's alone.

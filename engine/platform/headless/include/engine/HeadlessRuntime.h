@@ -20,11 +20,14 @@ class HeadlessPlatform : public Platform {
 
   std::vector<std::string> PreferredLanguages() const override { return languages_; }
   float PixelDensity() const override { return density_; }
+  void Vibrate(int milliseconds) override { lastVibration_ = milliseconds; }
 
   void SetScreenSize(Vector2 size) { screen_ = size; }
   void SetPreferredLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   void SetPixelDensity(float density) { density_ = density; }
+  // The length of the last buzz asked for; 0 before any.
+  int lastVibration() const { return lastVibration_; }
   // Delivered at the next poll.
   void Queue(InputEvent event) { pending_.push_back(std::move(event)); }
 
@@ -34,6 +37,7 @@ class HeadlessPlatform : public Platform {
   std::vector<InputEvent> pending_;
   std::vector<std::string> languages_;  // none: the system is not asked
   float density_ = 1;
+  int lastVibration_ = 0;
 };
 
 class HeadlessRuntime {

@@ -31,6 +31,10 @@ class Text : public Cloneable<Text, Graphic> {
   bool autoShrink() const { return autoShrink_; }
   float minFontSize() const { return minFontSize_; }
   void SetAutoShrink(bool enabled, float minFontSize = 12);
+  // The player's text size, 1 as designed: every auto-shrinking label asks for this much more,
+  // then shrinks as far as it must to fit, so larger text never overflows.
+  static void SetScale(float scale);
+  static float Scale();
 
   // Space kept clear inside the rect, canvas units on each side (x left and right, y top and
   // bottom): a label that carries its own bubble or button art keeps off the art's edge.
@@ -82,6 +86,7 @@ class Text : public Cloneable<Text, Graphic> {
   bool fitValid_ = false;
   Vector2 fitFor_;
   float fitScale_ = 1;
+  float fitTextScale_ = 1;
   float fittedSize_ = 0;
 };
 

@@ -21,11 +21,13 @@ class SdlMusic final : public MusicBackend {
   void Stop() override;
   // What the game asked for, whether or not a device plays it.
   bool IsPlaying() const override { return playing_; }
+  void SetVolume(float volume) override;
 
  private:
   struct Player;
   std::unique_ptr<Player> player_;
   bool playing_ = false;
+  float volume_ = 1;
 };
 
 }  // namespace engine::sdl

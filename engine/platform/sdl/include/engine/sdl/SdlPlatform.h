@@ -13,6 +13,8 @@
 
 namespace engine::sdl {
 
+class SdlRumble;
+
 struct WindowOptions {
   int width = 1280, height = 720;  // window coordinates
   bool software = false;           // skip the accelerated renderer
@@ -42,10 +44,13 @@ class SdlPlatform final : public EventPlatform {
   // The system clipboard.
   void SetClipboardText(const std::string& utf8) override;
   std::string ClipboardText() const override;
+  // Through SDL's haptics, when a device has them.
+  void Vibrate(int milliseconds) override;
 
  private:
   struct State;
   std::unique_ptr<State> state_;
+  std::unique_ptr<SdlRumble> rumble_;  // made at the first buzz
 };
 
 }  // namespace engine::sdl
