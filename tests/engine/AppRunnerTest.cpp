@@ -68,6 +68,38 @@ TEST_F(AppRunnerTest, AReplayOfARecordingEndsInTheSameState) {
   EXPECT_NE(dir.Read("rec.txt").find("\n14 move 10 10\n"), std::string::npos) << dir.Read("rec.txt");
 }
 
+// One text field in the middle of the screen.
+void FieldScene(engine::Scene& scene, const engine::sdl::GameFlags&) {
+  engine::GameObject* canvas = scene.CreateRoot("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* object = canvas->AddChild("InputFieldName");
+  object->transform().SetSizeDelta({400, 100});
+  object->AddComponent<engine::Image>();
+  auto* field = object->AddComponent<engine::InputField>();
+  engine::GameObject* label = object->AddChild("Text");
+  label->transform().SetAnchors({0, 0}, {1, 1});
+  field->textComponent = label->AddComponent<engine::Text>();
+}
+
+// What a paste read comes with the recording, and plays back whatever the clipboard holds.
+TEST_F(AppRunnerTest, APasteReplaysWithTheClipboardTextItRead) {
+  const engine::sdl::GameDescription game{.app = testsupport::TestApp(), .flags = {}, .buildScene = FieldScene};
+  const std::string input = dir.Write("paste.txt",
+                                      "2 down 0 960 540\n3 up 0 960 540\n"
+                                      "4 clipboard  4 2\n4 key Ctrl+V\n5 key Ctrl+V\n");
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--data-dir", dir.File("data" + std::to_string(++runs))});
+    return RunApplication(args, game);
+  };
+  ASSERT_EQ(run({"--replay", input, "--record", dir.File("rec.txt"), "--dump-state", dir.File("first.json")}), 0);
+  ASSERT_EQ(run({"--replay", dir.File("rec.txt"), "--dump-state", dir.File("second.json")}), 0);
+
+  const nlohmann::json field = Dump("first.json")["inputFields"]["Canvas/InputFieldName"];
+  EXPECT_EQ(field["text"], " 4 2 4 2") << field.dump();
+  EXPECT_NE(dir.Read("rec.txt").find("\n4 clipboard  4 2\n"), std::string::npos) << dir.Read("rec.txt");
+  EXPECT_EQ(Dump("second.json")["inputFields"], Dump("first.json")["inputFields"]);
+}
+
 TEST_F(AppRunnerTest, AMalformedReplayFileStopsWithItsNameAndLine) {
   const std::string bad = dir.Write("bad.txt", "1 move 1 2\n\n3 press 0 1 2\n");
   testing::internal::CaptureStderr();

@@ -69,6 +69,8 @@ TEST(ReplayFormat, EveryEventSurvivesFormattingAndParsing) {
       {6, Chord("+", engine::kCtrl | engine::kShift | engine::kAlt)},
       {6, Event(Type::FocusLost)},
       {7, Named(Type::Text, "  #12 漢字 ")},
+      {7, Named(Type::Clipboard, " 4 2 ")},
+      {7, Named(Type::Clipboard, "")},
       {8, Touch(TouchPhase::Began, {10, 20})},
       {8, Touch(TouchPhase::Moved, {11, 21}, 3)},
       {9, Touch(TouchPhase::Ended, {12, 22})},

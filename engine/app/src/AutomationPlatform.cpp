@@ -26,7 +26,10 @@ void AutomationPlatform::PollInput(InputFrame& frame) {
     frame.Apply(e);
   };
   if (replay_) {
-    for (const ReplayEvent& e : replay_->EventsAt(frame_)) feed(e.event);
+    for (const ReplayEvent& e : replay_->EventsAt(frame_)) {
+      if (e.event.type == InputEvent::Type::Clipboard) Platform::SetClipboardText(e.event.text);
+      feed(e.event);
+    }
   } else {
     for (const InputEvent& e : live_) feed(e);
   }
@@ -39,7 +42,11 @@ void AutomationPlatform::SetClipboardText(const std::string& utf8) {
 }
 
 std::string AutomationPlatform::ClipboardText() const {
-  return replay_ ? Platform::ClipboardText() : backend_.ClipboardText();
+  if (replay_) return Platform::ClipboardText();
+  std::string text = backend_.ClipboardText();
+  // In the frame that reads it, before the frame's Update: a replay sets it before the paste.
+  if (recorder_) recorder_->Record(frame_, {.type = InputEvent::Type::Clipboard, .text = text});
+  return text;
 }
 
 bool AutomationPlatform::HasScreenshotAt(int frame) const {

@@ -84,6 +84,8 @@ void InputFrame::Apply(const InputEvent& e) {
     case InputEvent::Type::Touch:
       ApplyTouch(e);
       break;
+    case InputEvent::Type::Clipboard:
+      break;
   }
 }
 

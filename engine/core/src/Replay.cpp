@@ -135,6 +135,14 @@ void ExpectCount(const LineReader& reader, const std::vector<std::string_view>& 
 
 InputEvent ParseEvent(LineReader& reader, std::string_view name) {
   InputEvent e;
+  if (name == "clipboard") {
+    // May be empty: the clipboard held no text.
+    const std::string_view rest = reader.RestOfLine();
+    if (!IsValidUtf8(rest)) reader.Fail("clipboard is not valid UTF-8");
+    e.type = InputEvent::Type::Clipboard;
+    e.text = std::string(rest);
+    return e;
+  }
   if (name == "key" || name == "text") {
     e.type = name == "key" ? InputEvent::Type::Key : InputEvent::Type::Text;
     const std::string_view rest = name == "key" ? TrimRight(reader.RestOfLine()) : reader.RestOfLine();
@@ -255,6 +263,10 @@ std::string FormatReplayLine(int frame, const InputEvent& e) {
       break;
     case InputEvent::Type::Text:
       out += " text " + WithoutLineBreaks(e.text);
+      break;
+    case InputEvent::Type::Clipboard:
+      // A field takes one line, so the line breaks a paste drops change nothing.
+      out += " clipboard " + WithoutLineBreaks(e.text);
       break;
     case InputEvent::Type::Touch:
       out += " touch ";

@@ -42,13 +42,15 @@ KeyChord ParseKeyChord(std::string_view text);
 
 // One event as a platform delivers it (also one line of a replay file).
 struct InputEvent {
-  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch, FocusLost };
+  // Clipboard: the text a paste read from the system's clipboard. A recording carries it so
+  // that the paste plays back alike; a frame takes no notice of it.
+  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch, FocusLost, Clipboard };
   Type type = Type::Move;
   Vector2 position{};
   int button = 0;    // 0 primary, 1 secondary, 2 middle; the finger id of a touch
   float wheel = 0;   // positive: away from the user
   TouchPhase phase = TouchPhase::Began;
-  std::string text{};  // key name (SDL's) or typed UTF-8
+  std::string text{};  // key name (SDL's), typed UTF-8 or the clipboard's
   int modifiers = kNoModifier;  // of a key
 };
 
