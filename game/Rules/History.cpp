@@ -18,21 +18,22 @@ std::string_view MoveName(Move move) {
   return "move";
 }
 
-void History::Open(const Holdings& before) {
+void History::Open(const Holdings& before, int32_t tips) {
   if (pending_) return;
-  pending_ = Action{{}, before, {}};
+  pending_ = Action{{}, before, {}, tips, tips};
 }
 
 void History::Note(Move move) {
   if (pending_) pending_->moves.push_back(move);
 }
 
-bool History::Close(const Holdings& after) {
+bool History::Close(const Holdings& after, int32_t tips) {
   if (!pending_) return false;
   Action action = std::move(*pending_);
   pending_.reset();
   if (LookAlike(action.before, after)) return false;
   action.after = after;
+  action.tipsAfter = tips;
   actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(done_), actions_.end());
   actions_.push_back(std::move(action));
   if (actions_.size() > kLimit) actions_.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,7 @@ std::string_view MoveName(Move move);
 struct Action {
   std::vector<Move> moves;  // in the order they happened
   Holdings before, after;
+  int32_t tipsBefore = 0, tipsAfter = 0;  // the tips taken in the level around it
 };
 
 class History {
@@ -29,12 +31,12 @@ class History {
 
   // An action under way gathers moves until the holdings settle again (a block taken in hand is
   // an action only once it is put somewhere). Opening while one is open keeps the first.
-  void Open(const Holdings& before);
+  void Open(const Holdings& before, int32_t tips = 0);
   bool isOpen() const { return pending_.has_value(); }
   void Note(Move move);
   // Ends the action under way and keeps it if it changed what the player sees (LookAlike); a
   // kept action forgets what could be redone. Returns whether it was kept.
-  bool Close(const Holdings& after);
+  bool Close(const Holdings& after, int32_t tips = 0);
 
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < actions_.size(); }

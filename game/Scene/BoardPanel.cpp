@@ -6,6 +6,7 @@
 #include "Scene/SlotTemplate.h"
 #include "Scene/UiParts.h"
 #include "Script/Holdings/BlockMoves.h"
+#include "Script/Holdings/UndoShortcuts.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/InvenGridScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
@@ -38,6 +39,7 @@ BoardPanel BuildBoardPanel(engine::GameObject& canvas, engine::GameObject& board
   grid.edgePadding = BoardPanel::kEdgePadding;
   auto& board = *panel.AddComponent<InvenGridManager>();
   auto& moves = *panel.AddComponent<BlockMoves>();
+  panel.AddComponent<UndoShortcuts>()->board = board;
 
   // A later sibling of the panel, so stored blocks are drawn above the slots the panel creates.
   engine::GameObject& dropParent = AddFilledChild(boardArea, "DropParent");

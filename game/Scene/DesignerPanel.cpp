@@ -6,8 +6,6 @@
 #include "Script/CreateItem/CreateItemManager.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
-#include "Script/Holdings/BlockMoves.h"
-#include "Script/Holdings/UndoShortcuts.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotLabels.h"
 #include "Script/Misc/AddPresetItemsScript.h"
@@ -94,15 +92,6 @@ void AddLevelControls(engine::GameObject& panel, RowLayout& rows, InvenGridManag
   note.SetAutoShrink(true);
   board.saveReport = note.gameObject().AddComponent<LevelSaveReport>();
   for (int row = 0; row < kSaveReportRows; ++row) rows.NextRow();
-}
-
-// The level's history: two buttons and the keyboard's Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
-void AddHistoryControls(engine::GameObject& panel, RowLayout& rows, BlockMoves& moves) {
-  const engine::Ref<BlockMoves> target = &moves;
-  AddToolButton(panel, "ButtonUndo", rows.Cell(0, 1, 2), "Undo").onClick.AddListener(Bound(target, &BlockMoves::Undo));
-  AddToolButton(panel, "ButtonRedo", rows.Cell(1, 1, 2), "Redo").onClick.AddListener(Bound(target, &BlockMoves::Redo));
-  panel.AddComponent<UndoShortcuts>()->moves = target;
-  rows.NextRow();
 }
 
 void AddKindControls(engine::GameObject& panel, RowLayout& rows, CreateItemManager& creator) {
@@ -203,7 +192,6 @@ DesignerPanel BuildDesignerPanel(engine::GameObject& designerPanel, const BoardP
 
   RowLayout rows;
   AddLevelControls(designerPanel, rows, board.board.Require());
-  AddHistoryControls(designerPanel, rows, board.moves.Require());
   rows.NextSection();
   AddKindControls(designerPanel, rows, creator);
   AddLevelChoice(designerPanel, rows, creator);

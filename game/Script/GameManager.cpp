@@ -117,6 +117,11 @@ void GameManager::CloseGetStarsUI() { CloseScreen(_GetStarsUI); }
 void GameManager::OpenGameCompleteUI() { OpenScreen(_GameCompleteUI, "UI/GameCompleteUI"); }
 void GameManager::CloseGameCompleteUI() { CloseScreen(_GameCompleteUI); }
 
+bool GameManager::BoardInReach() const {
+  if (_MainUI && _MainUI->gameObject().activeInHierarchy()) return false;
+  return !_NextLevelUI && !_MsgBoxUI && !_GuideUI && !_FaceUI && !_SettingUI && !_GetStarsUI && !_GameCompleteUI;
+}
+
 // --- game flow
 
 void GameManager::StoreAndShowStars() {
@@ -198,8 +203,12 @@ void GameManager::ReplayLevel() {
   engine::Log::Info("重玩本关");
   CloseNextLevelUI();
   InvenGridManager& board = Board();
-  board._nCurrentTip = 0;
-  board.Replay();
+  {
+    // The tips forgotten with the board are one step with it: an undo brings both back.
+    const BlockMoves::Action action(*board.moves);
+    board._nCurrentTip = 0;
+    board.Replay();
+  }
   LeaveIfLevelRefused();
 }
 

@@ -74,6 +74,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   void OpenGameCompleteUI();
   void CloseGameCompleteUI();
 
+  // Whether the player can reach the board: a level is in play and no screen lies over it.
+  bool BoardInReach() const;
+
   // --- game flow
   void PlayGame();
   void ExitGameToMainUI();

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -338,6 +339,53 @@ TEST_F(LevelTwoInPlay, ADropAcrossTheRightEdgeGivesTheBlockBack) {
   for (const json& b : ListButtons(after)) EXPECT_DOUBLE_EQ(b.at("alpha").get<double>(), 1.0) << "button " << b.at("id");
   EXPECT_EQ(after.at("list").at("items"), inPlay_.at("list").at("items"));
   EXPECT_TRUE(after.at("hand").is_null()) << after.at("hand");
+}
+
+
+bool ShownDisabled(const json& dump, std::string_view name) {
+  const json& disabled = dump.at("disabledControls");
+  return std::any_of(disabled.begin(), disabled.end(),
+                     [&](const json& path) { return path.get<std::string>().ends_with("/" + std::string(name)); });
+}
+
+// The toolbar's buttons and the keys walk the same history, each step free of charge; each
+// button is shown disabled while it has nothing to do.
+TEST_F(LevelTwoInPlay, UndoAndRedoFromTheToolbarAndTheKeys) {
+  EXPECT_TRUE(ShownDisabled(inPlay_, "ButtonUndo"));
+  EXPECT_TRUE(ShownDisabled(inPlay_, "ButtonRedo"));
+  const json first = ListButtons(inPlay_).at(0);
+  const std::optional<Drop> drop = PlanDropOnFreeSlots(ReadBoard(inPlay_), SizeOf(first), 4);
+  ASSERT_TRUE(drop);
+  replay_.Release(DragOnto(first, *drop));
+  replay_.Wait(kSettleFrames);
+  const json placed = DumpAfterReplay(replay_);
+  ASSERT_EQ(BoardBlocks(placed).size(), startBlocks_.size() + 1) << "the drop stored nothing";
+  EXPECT_FALSE(ShownDisabled(placed, "ButtonUndo"));
+  EXPECT_TRUE(ShownDisabled(placed, "ButtonRedo"));
+
+  const auto expectStart = [&](const json& dump, const char* after) {
+    EXPECT_THAT(BoardBlocks(dump), UnorderedElementsAreArray(startBlocks_)) << after;
+    EXPECT_EQ(dump.at("list").at("items"), inPlay_.at("list").at("items")) << after;
+    EXPECT_TRUE(ShownDisabled(dump, "ButtonUndo")) << after;
+    EXPECT_FALSE(ShownDisabled(dump, "ButtonRedo")) << after;
+    EXPECT_EQ(dump.at("stars"), inPlay_.at("stars")) << after;
+  };
+  const auto expectPlaced = [&](const json& dump, const char* after) {
+    EXPECT_THAT(BoardBlocks(dump), UnorderedElementsAreArray(BoardBlocks(placed))) << after;
+    EXPECT_EQ(dump.at("list").at("items"), placed.at("list").at("items")) << after;
+    EXPECT_EQ(dump.at("stars"), inPlay_.at("stars")) << after;
+  };
+  const auto step = [&](auto act) {
+    act();
+    replay_.Wait(kSettleFrames);
+    return DumpAfterReplay(replay_);
+  };
+  expectStart(step([&] { replay_.Click(FindControl(inPlay_, "History", "ButtonUndo").Centre()); }), "ButtonUndo");
+  expectPlaced(step([&] { replay_.Key("Ctrl+Y"); }), "Ctrl+Y");
+  expectStart(step([&] { replay_.Key("Ctrl+Z"); }), "Ctrl+Z");
+  expectPlaced(step([&] { replay_.Key("Ctrl+Shift+Z"); }), "Ctrl+Shift+Z");
+  replay_.Key("Ctrl+Z");
+  expectPlaced(step([&] { replay_.Click(FindControl(inPlay_, "History", "ButtonRedo").Centre()); }), "ButtonRedo");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ struct RuleCase {
   const char* name;
   HeldFrom from;
   std::function<void(Game&)> act;
+  void (*prepare)(Game&) = nullptr;  // before the block is held
 };
 
 class HeldBlockRule : public testing::TestWithParam<RuleCase> {};
@@ -112,6 +113,7 @@ TEST_P(HeldBlockRule, PutsTheBlockBackBeforeTheActionRuns) {
   {
     engine::Random::Seed(7);
     Game g;
+    if (c.prepare) c.prepare(g);
     c.act(g);
     g.live.runtime().Step(2);
     withoutHold = Holdings();
@@ -119,6 +121,7 @@ TEST_P(HeldBlockRule, PutsTheBlockBackBeforeTheActionRuns) {
   }
   engine::Random::Seed(7);
   Game g;
+  if (c.prepare) c.prepare(g);
   Hold(g, c.from);
   c.act(g);
   g.live.runtime().Release(SectorPoint({3, 6}, 1));  // the end of a drag that was called off
@@ -129,6 +132,12 @@ TEST_P(HeldBlockRule, PutsTheBlockBackBeforeTheActionRuns) {
 
 auto ClickOn(const char* control) {
   return [control](Game& g) { Click(g, control); };
+}
+
+// A Domino stored and taken back, so that Redo has something to do.
+void LeaveARedo(Game& g) {
+  g.live.runtime().Drag(ButtonPoint(kDomino), SectorPoint({4, 6}, 3));
+  Click(g, "ButtonUndo");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"RandomBlock", HeldFrom::BoardAfterATap, ClickOn("ButtonRandom")},
         RuleCase{"EditorSwitch", HeldFrom::BoardAfterATap, ClickOn("ToggleEditor")},
         RuleCase{"UndoButton", HeldFrom::BoardAfterATap, ClickOn("ButtonUndo")},
-        RuleCase{"RedoButton", HeldFrom::BoardAfterATap, ClickOn("ButtonRedo")},
+        RuleCase{"RedoButton", HeldFrom::BoardAfterATap, ClickOn("ButtonRedo"), LeaveARedo},
         RuleCase{"CategoryFilter", HeldFrom::BoardAfterATap, ClickOn("ButtonCategorySun")},
         RuleCase{"QualityFilter", HeldFrom::BoardAfterATap, ClickOn("ButtonQuality")},
         RuleCase{"SortOrder", HeldFrom::BoardAfterATap,

@@ -119,7 +119,9 @@ void HoldingsModel::ReturnHeldToList() {
 // --- undo's grouping
 
 void HoldingsModel::Begin() {
-  if (!pending_) pending_ = Now();
+  if (pending_) return;
+  pending_ = Now();
+  pendingTips_ = tips_;
 }
 
 void HoldingsModel::End() {
@@ -127,7 +129,7 @@ void HoldingsModel::End() {
   const Settled after = Now();
   if (!(after == *pending_)) {
     history_.resize(done_);
-    history_.push_back({*pending_, after});
+    history_.push_back({*pending_, after, pendingTips_, tips_});
     if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
     done_ = history_.size();
   }
@@ -140,14 +142,31 @@ void HoldingsModel::Restore(const Settled& settled) {
   Sync();
 }
 
+// Tips stay bought: an undo never lowers their count, except that a retry undone brings back
+// the tips it forgot, and redone forgets them again.
 void HoldingsModel::Undo() {
   PutBack();
-  if (done_ > 0) Restore(history_[--done_].before);
+  if (done_ == 0) return;
+  const Action& undone = history_[--done_];
+  Restore(undone.before);
+  tips_ = std::max(tips_, undone.tipsBefore);
+  CompleteIfFull();
 }
 
 void HoldingsModel::Redo() {
   PutBack();
-  if (done_ < history_.size()) Restore(history_[done_++].after);
+  if (done_ == history_.size()) return;
+  const Action& redone = history_[done_++];
+  Restore(redone.after);
+  tips_ = redone.tipsAfter < redone.tipsBefore ? redone.tipsAfter : std::max(tips_, redone.tipsAfter);
+  CompleteIfFull();
+}
+
+void HoldingsModel::CompleteIfFull() {
+  if (editor_ || books_.board.empty()) return;
+  int32_t covered = 0;
+  for (const ModelBlock& b : books_.board) covered += b.size.x * b.size.y;
+  levelComplete_ = covered == kColumns * kRows;
 }
 
 // --- the pointer
@@ -192,11 +211,7 @@ void HoldingsModel::Drop(const DropPoint& at) {
     Begin();
     StoreHeld(anchor);
     End();
-    if (!editor_ && books_.board.size() > 0) {
-      int32_t covered = 0;
-      for (const ModelBlock& b : books_.board) covered += b.size.x * b.size.y;
-      levelComplete_ = covered == kColumns * kRows;
-    }
+    CompleteIfFull();
     return;
   }
   if (!editor_) {

@@ -61,6 +61,7 @@ class HoldingsModel {
   // still free.
   std::optional<IntVector2> HeldGoesBackTo() const;
   int32_t step() const { return step_; }
+  int32_t tips() const { return tips_; }
   // The block covering a slot, or nothing.
   std::optional<ModelBlock> BlockAt(IntVector2 slot) const;
   // The level file's row that the next step lays, or nothing past the last.
@@ -90,6 +91,8 @@ class HoldingsModel {
   void SwitchEditor();
   void Undo();
   void Redo();
+  bool canUndo() const { return done_ > 0; }
+  bool canRedo() const { return done_ < history_.size(); }
   void NextLevel();
 
  private:
@@ -106,6 +109,7 @@ class HoldingsModel {
   };
   struct Action {
     Settled before, after;
+    int32_t tipsBefore, tipsAfter;
   };
 
   void StartLevel(bool newHistory);
@@ -122,6 +126,8 @@ class HoldingsModel {
   void Begin();
   void End();
   void Restore(const Settled& settled);
+  // In play a full board completes the level, however it got full.
+  void CompleteIfFull();
 
   int32_t level_;
   std::vector<LevelRow> rows_;
@@ -132,6 +138,7 @@ class HoldingsModel {
   int32_t tips_ = 0;
   int32_t step_ = 0;
   std::optional<Settled> pending_;
+  int32_t pendingTips_ = 0;
   std::vector<Action> history_;
   size_t done_ = 0;
 };

@@ -395,9 +395,9 @@ std::optional<std::string> ModelRun::PlayControl(const std::string& name) {
   } else if (name == "ToggleAddToList") {
     addToList_ = !addToList_;
   } else if (name == "ButtonUndo") {
-    model_.Undo();
+    if (model_.canUndo()) model_.Undo();  // shown disabled otherwise: a press does nothing
   } else if (name == "ButtonRedo") {
-    model_.Redo();
+    if (model_.canRedo()) model_.Redo();
   } else if (name == "ButtonQuality") {
     model_.PutBack();
   } else if (name.starts_with("ButtonCategory")) {
@@ -461,6 +461,7 @@ std::optional<std::string> ModelRun::Compare() const {
   }
   if (Board()._bIsEditorMode != model_.editor()) return "the editor switch disagrees";
   if (Board()._nStep != model_.step()) return "the next step is row " + std::to_string(Board()._nStep);
+  if (Board()._nCurrentTip != model_.tips()) return "the tips taken are " + std::to_string(Board()._nCurrentTip);
   return std::nullopt;
 }
 

@@ -26,6 +26,11 @@ void ReplayWriter::Click(ScreenPoint at) {
   Release(at);
 }
 
+void ReplayWriter::Key(std::string_view name) {
+  ++frame_;
+  text_ += std::to_string(frame_) + " key " + std::string(name) + '\n';
+}
+
 void ReplayWriter::Drag(ScreenPoint from, ScreenPoint to, int steps, int framesPerStep) {
   Move(from);
   Press(from);

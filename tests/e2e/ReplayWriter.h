@@ -1,5 +1,5 @@
 // Writes a replay for the runner's --replay, one event a line as "FRAME EVENT ARGS", with the
-// primary mouse button or the first finger. Each event falls one frame after the one before
+// primary mouse button or the first finger, and keys. Each event falls one frame after the one before
 // unless Wait says more.
 #pragma once
 
@@ -22,6 +22,8 @@ class ReplayWriter {
   void Press(ScreenPoint at);
   void Release(ScreenPoint at);
   void Click(ScreenPoint at);
+  // A key with its modifiers, as the replay names it: "Ctrl+Z".
+  void Key(std::string_view name);
   // Moves to `from`, presses there and moves to `to` in `steps` even steps, `framesPerStep`
   // apart. The button stays down.
   void Drag(ScreenPoint from, ScreenPoint to, int steps, int framesPerStep);

@@ -53,12 +53,15 @@ struct OpenGame {
   LiveGame live;
 };
 
-// The dump's controls that a press at their centre reaches, with those centres.
-std::vector<std::pair<std::string, engine::Vector2>> ReachableControls(const nlohmann::json& controls) {
+// The dump's controls that a press at their centre reaches, with those centres. A control the
+// dump shows as disabled (undo with nothing to undo, a locked level) says it takes no presses.
+std::vector<std::pair<std::string, engine::Vector2>> ReachableControls(const nlohmann::json& dump) {
   engine::DrawOrder order;
   order.Build(*engine::Scene::Active());
+  const nlohmann::json& disabled = dump.at("disabledControls");
   std::vector<std::pair<std::string, engine::Vector2>> reachable;
-  for (const auto& [path, rect] : controls.items()) {
+  for (const auto& [path, rect] : dump.at("controls").items()) {
+    if (std::find(disabled.begin(), disabled.end(), path) != disabled.end()) continue;
     const engine::Vector2 centre{rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2};
     const engine::GameObject* hit = order.Raycast(centre);
     if (hit && hit->Path().starts_with(path)) reachable.emplace_back(path, centre);
@@ -72,7 +75,7 @@ TEST_P(EveryButton, ChangesTheStateOrThePictureWhenPressed) {
   std::vector<std::pair<std::string, engine::Vector2>> controls;
   {
     OpenGame game(GetParam());
-    controls = ReachableControls(engine::StateDump::Build()["controls"]);
+    controls = ReachableControls(engine::StateDump::Build());
   }
   ASSERT_FALSE(controls.empty());
   for (const auto& [path, centre] : controls) {

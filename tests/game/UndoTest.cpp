@@ -1,5 +1,5 @@
 // The level's history in the editor: each kind of move undone and redone restores exactly the
-// holdings around it, from the panel's buttons and from the keyboard.
+// holdings around it, from the keyboard.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +27,11 @@ BlockMoves& Moves(const GameDesignerScene& s) { return s.board.moves.Require(); 
 
 void Editor(GameDesignerScene& s) { s.Widget<engine::Toggle>("ToggleEditor").SetIsOn(true); }
 
+void Press(GameDesignerScene& s, const char* chord) {
+  s.rt.Key(chord);
+  s.rt.Step();
+}
+
 struct MoveCase {
   const char* name;
   void (*prepare)(GameDesignerScene&);  // before the history is looked at
@@ -46,13 +51,13 @@ TEST_P(UndoEachMove, RestoresTheHoldingsBeforeAndRedoTheHoldingsAfter) {
   const rules::Holdings after = Moves(s).Snapshot();
   ASSERT_NE(after, before);
 
-  s.Click("ButtonUndo");
+  Press(s, "Ctrl+Z");
   EXPECT_EQ(Moves(s).Snapshot(), before);
   EXPECT_TRUE(HoldingsAudit::Faults(Moves(s)).empty());
-  s.Click("ButtonRedo");
+  Press(s, "Ctrl+Y");
   EXPECT_EQ(Moves(s).Snapshot(), after);
   EXPECT_TRUE(HoldingsAudit::Faults(Moves(s)).empty());
-  s.Click("ButtonUndo");
+  Press(s, "Ctrl+Z");
   EXPECT_EQ(Moves(s).Snapshot(), before);
 }
 
@@ -141,7 +146,7 @@ TEST(Undo, ANewLevelStartsANewHistory) {
   s.grid().NextLevel();
   EXPECT_FALSE(Moves(s).CanUndo());
   const rules::Holdings level3 = Moves(s).Snapshot();
-  s.Click("ButtonUndo");
+  Press(s, "Ctrl+Z");
   EXPECT_EQ(Moves(s).Snapshot(), level3);
 }
 

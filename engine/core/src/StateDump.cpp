@@ -53,6 +53,15 @@ nlohmann::json Controls() {
   return controls;
 }
 
+// The controls that take no presses, by the same paths.
+nlohmann::json DisabledControls() {
+  nlohmann::json disabled = nlohmann::json::array();
+  ForEachControl([&](const std::string& path, const Selectable& control) {
+    if (!control.IsInteractable()) disabled.push_back(path);
+  });
+  return disabled;
+}
+
 // Each field's text; while it has focus, the caret and the selection in characters (code
 // points) from the start.
 nlohmann::json InputFields() {
@@ -90,6 +99,7 @@ nlohmann::json StateDump::Build() {
     RunGuarded("StateDump writer \"" + key + "\"", [&, &writer = writer] { part = writer ? writer() : nullptr; });
   }
   dump["controls"] = Controls();
+  dump["disabledControls"] = DisabledControls();
   dump["inputFields"] = InputFields();
   return dump;
 }

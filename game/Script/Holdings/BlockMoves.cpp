@@ -41,7 +41,7 @@ BlockMoves::Action::~Action() { moves_.End(); }
 
 void BlockMoves::Begin() {
   if (restoring_) return;
-  if (depth_++ == 0) history_.Open(Snapshot());  // kept open while a block is held
+  if (depth_++ == 0) history_.Open(Snapshot(), board->_nCurrentTip);  // kept open while a block is held
 }
 
 void BlockMoves::Note(rules::Move move) {
@@ -51,7 +51,7 @@ void BlockMoves::Note(rules::Move move) {
 void BlockMoves::End() {
   if (restoring_) return;
   // A block taken in hand is an action only once it is put somewhere.
-  if (--depth_ == 0 && !Holding()) history_.Close(Snapshot());
+  if (--depth_ == 0 && !Holding()) history_.Close(Snapshot(), board->_nCurrentTip);
 }
 
 void BlockMoves::StartHistory() {
@@ -60,14 +60,20 @@ void BlockMoves::StartHistory() {
   startBlocks_.clear();
 }
 
-void BlockMoves::Undo() {
+const rules::Action* BlockMoves::Undo() {
   PutHeldBlockBack();
-  if (CanUndo()) Restore(history_.Undo().before);
+  if (!CanUndo()) return nullptr;
+  const rules::Action& undone = history_.Undo();
+  Restore(undone.before);
+  return &undone;
 }
 
-void BlockMoves::Redo() {
+const rules::Action* BlockMoves::Redo() {
   PutHeldBlockBack();
-  if (CanRedo()) Restore(history_.Redo().after);
+  if (!CanRedo()) return nullptr;
+  const rules::Action& redone = history_.Redo();
+  Restore(redone.after);
+  return &redone;
 }
 
 rules::Holdings BlockMoves::Snapshot() {

@@ -89,8 +89,9 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
   // Both put a held block back first, then restore exactly the holdings around the action.
-  void Undo();
-  void Redo();
+  // They return the action undone or redone, or null when there was none.
+  const rules::Action* Undo();
+  const rules::Action* Redo();
   const rules::History& history() const { return history_; }
 
   // The books as plain data: the board's blocks, the list's records, the hand.

@@ -1,6 +1,7 @@
 #include "Script/Holdings/UndoShortcuts.h"
 
-#include "Script/Holdings/BlockMoves.h"
+#include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
 #include "engine/Input.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/InputField.h"
@@ -14,16 +15,19 @@ bool TypingInAField() {
   return field && field->isFocused();
 }
 
+// Under the menu or a screen over the board the keys would change a board nobody sees.
+bool BoardOutOfReach() { return GameManager::ins && !GameManager::ins->BoardInReach(); }
+
 }  // namespace
 
-void UndoShortcuts::VisitReferences(engine::ReferenceVisitor& visit) { visit(moves); }
+void UndoShortcuts::VisitReferences(engine::ReferenceVisitor& visit) { visit(board); }
 
 void UndoShortcuts::Update() {
   using engine::Input;
-  if (!moves || TypingInAField()) return;
+  if (!board || TypingInAField() || BoardOutOfReach()) return;
   if (Input::GetKeyDown("Z", engine::kCtrl)) {
-    moves->Undo();
+    board->UndoMove();
   } else if (Input::GetKeyDown("Z", engine::kCtrl | engine::kShift) || Input::GetKeyDown("Y", engine::kCtrl)) {
-    moves->Redo();
+    board->RedoMove();
   }
 }

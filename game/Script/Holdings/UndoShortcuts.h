@@ -1,15 +1,15 @@
-// Undo and redo from the keyboard: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, except while a
-// text field takes the keys.
+// Undo and redo from the keyboard: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, while the board
+// is in reach and no text field takes the keys.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-class BlockMoves;
+class InvenGridManager;
 
 class UndoShortcuts : public engine::Cloneable<UndoShortcuts> {
  public:
-  engine::Ref<BlockMoves> moves;
+  engine::Ref<InvenGridManager> board;
 
   void Update() override;
   void VisitReferences(engine::ReferenceVisitor& visit) override;

@@ -1,5 +1,6 @@
 // Placement under the pointer: where the held block would land, whether it fits, the colours
 // that show it, and what a release does with it.
+#include "Rules/TipsTaken.h"
 #include "Script/Feel/FeelPlayer.h"
 #include "Script/GameManager.h"
 #include "Rules/LevelRules.h"
@@ -143,6 +144,29 @@ void InvenGridManager::ColorChangeLoop2(IntVector2 size, IntVector2 startPos) {
   }
 }
 
+bool InvenGridManager::CompleteLevelIfFull() {
+  // The editor lays levels out; only play is won.
+  if (_bIsEditorMode || !CheckWin()) return false;
+  PlayFeel(FeelEvent::LevelComplete);
+  GameManager& game = RequireGameManager();
+  if (game._nCurrentLevel == rules::kTutorialLevel) {
+    game._GuideUI->GuideStep3();
+  } else {
+    game.OpenNextLevelUI();
+  }
+  return true;
+}
+
+void InvenGridManager::UndoMove() {
+  if (const rules::Action* undone = moves->Undo()) _nCurrentTip = rules::TipsAfterUndo(_nCurrentTip, *undone);
+  CompleteLevelIfFull();
+}
+
+void InvenGridManager::RedoMove() {
+  if (const rules::Action* redone = moves->Redo()) _nCurrentTip = rules::TipsAfterRedo(_nCurrentTip, *redone);
+  CompleteLevelIfFull();
+}
+
 void InvenGridManager::SaveItemToGrid() {
   BlockMoves& hand = moves.Require();
   if (!hand.Holding()) return;  // a second call in the same frame finds the hand empty
@@ -159,17 +183,7 @@ void InvenGridManager::SaveItemToGrid() {
   if (!isOverEdge && checkState == kAreaFree) {
     hand.Store(totalOffset);
     ColorChangeLoop(SlotColorHighlights::Blue, heldSize, totalOffset);
-    // The editor lays levels out; only play is won.
-    const bool won = !_bIsEditorMode && CheckWin();
-    PlayFeel(won ? FeelEvent::LevelComplete : FeelEvent::Place);
-    if (won) {
-      GameManager& game = RequireGameManager();
-      if (game._nCurrentLevel == rules::kTutorialLevel) {
-        game._GuideUI->GuideStep3();
-      } else {
-        game.OpenNextLevelUI();
-      }
-    }
+    if (!CompleteLevelIfFull()) PlayFeel(FeelEvent::Place);
     engine::Log::Info(StateLogLine(checkState));
     return;
   }

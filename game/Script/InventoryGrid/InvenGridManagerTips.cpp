@@ -52,8 +52,8 @@ void InvenGridManager::NextTip() {
     const BlockMoves::Action action(*moves);
     Replay();
     for (int32_t i = 1; i <= tip; ++i) PlaceSolutionBlock(i + kFirstTipRow - 1, "Tip = " + std::to_string(tip));
+    _nCurrentTip = tip;  // within the step, so that a redo takes the tip back with its blocks
   }
-  _nCurrentTip = tip;
   if (CheckWin()) {
     RequireGameManager().OpenNextLevelUI();
     _nStep = 0;

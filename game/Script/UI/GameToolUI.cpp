@@ -6,6 +6,7 @@
 #include "Rules/LevelRules.h"
 #include "Rules/Stars.h"
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/Require.h"
@@ -14,15 +15,32 @@
 #include "Script/UI/SpriteLookup.h"
 #include "engine/Log.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
+
+namespace {
+
+constexpr float kUnavailableAlpha = 0.4f;
+
+// A button with nothing to do takes no presses and is drawn faint, icon and caption too.
+void ShowAvailable(engine::Button& button, bool available, int& shown) {
+  if (static_cast<int>(available) == shown) return;
+  shown = available;
+  button.SetInteractable(available);
+  if (auto* group = button.gameObject().GetComponent<engine::CanvasGroup>()) group->SetAlpha(available ? 1 : kUnavailableAlpha);
+}
+
+}  // namespace
 
 void GameToolUI::OnEnable() { SetGameToolLevel(); }
 
 void GameToolUI::Start() { InitItem(); }
 
 void GameToolUI::VisitReferences(engine::ReferenceVisitor& visit) {
-  for (auto* button : {&_BtnShowNext, &_BtnRetry, &_BtnPlayAd, &_BtnExit, &_BtnSound, &_BtnFace}) visit(*button);
+  for (auto* button : {&_BtnShowNext, &_BtnRetry, &_BtnPlayAd, &_BtnExit, &_BtnSound, &_BtnFace, &_BtnUndo, &_BtnRedo}) {
+    visit(*button);
+  }
   visit(_TextLevel);
   visit(_TextTipPrice);
   visit(_TextTipsLeft);
@@ -50,6 +68,14 @@ void GameToolUI::InitItem() {
     self->ShowState();
   });
   _BtnFace->onClick.AddListener([] { RequireGameManager().OpenFaceUI(); });
+  _BtnUndo->onClick.AddListener([self] {
+    if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->UndoMove();
+    self->ShowState();
+  });
+  _BtnRedo->onClick.AddListener([self] {
+    if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->RedoMove();
+    self->ShowState();
+  });
   ShowState();
 }
 
@@ -71,6 +97,9 @@ void GameToolUI::ShowState() {
     // With none left the button says so instead of taking presses that do nothing.
     _BtnShowNext->SetInteractable(tipsLeft > 0);
   }
+  const BlockMoves* moves = board ? board->moves.Get() : nullptr;
+  ShowAvailable(*_BtnUndo, moves && moves->CanUndo(), shownCanUndo_);
+  ShowAvailable(*_BtnRedo, moves && moves->CanRedo(), shownCanRedo_);
   if (gm._nSoundSetting != shownSound_) {
     shownSound_ = gm._nSoundSetting;
     SetSpriteOrLog(*_ImageSound, shownSound_ == 0 ? "Image/setting/setting_icon_sound_off" : "Image/setting/setting_icon_sound_on");

@@ -1,5 +1,5 @@
 // The toolbar over the board while a level is played: the level and the reward it will pay, the
-// tip with its price and the tips left, retry, backgrounds, music, how to get stars, and the
+// tip with its price and the tips left, undo and redo, retry, backgrounds, music, how to get stars, and the
 // way back to the menu.
 #pragma once
 
@@ -24,6 +24,8 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
   engine::Ref<engine::Button> _BtnExit;
   engine::Ref<engine::Button> _BtnSound;
   engine::Ref<engine::Button> _BtnFace;
+  engine::Ref<engine::Button> _BtnUndo;
+  engine::Ref<engine::Button> _BtnRedo;
   engine::Ref<engine::Text> _TextLevel;
   engine::Ref<engine::Text> _TextTipPrice;
   engine::Ref<engine::Text> _TextTipsLeft;
@@ -46,4 +48,5 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
   void ShowState();
 
   int32_t shownReward_ = -1, shownTipsLeft_ = -1, shownSound_ = -1;
+  int shownCanUndo_ = -1, shownCanRedo_ = -1;
 };

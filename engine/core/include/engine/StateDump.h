@@ -24,7 +24,8 @@ class StateDump {
   // the engine's own: {"Canvas/MainUI/ButtonPlay": [x, y, w, h], …} for every active Button,
   // Toggle, Slider, Dropdown and InputField, in screen pixels from the lower left; and
   // "inputFields": {path: {"text", "focused", and while focused "caret" and "selection"
-  // [begin, end] in characters}} for the same fields.
+  // [begin, end] in characters}} for the same fields; and "disabledControls": the paths of the
+  // controls that take no presses.
   static nlohmann::json Build();
   // Writes Build() to `path` atomically. Returns false and logs when it cannot.
   static bool WriteFile(const std::string& path);
