@@ -43,7 +43,7 @@ void DeadEndNoticeUI::OnDestroy() { engine::StateDump::Unregister(kDumpKey); }
 void DeadEndNoticeUI::Start() {
   const engine::Ref<DeadEndNoticeUI> self(this);
   // The same undo as the toolbar's and the keyboard's, and the same tip as the toolbar's.
-  _BtnUndo->onClick.AddListener([self] { self->moves->Undo(); });
+  _BtnUndo->onClick.AddListener([self] { self->board->UndoMove(); });
   _BtnTip->onClick.AddListener([] {
     GameManager& game = RequireGameManager();
     if (game._GameToolUI) game._GameToolUI->OnTipButton();
