@@ -1,6 +1,6 @@
 // "UI/GameToolUI": a column at the left edge of the play area with the level and its reward
-// over the tip (with its price and the tips left), undo and redo side by side, retry,
-// backgrounds, music, get stars and menu buttons. On a phone the same parts sit two to a row in larger cells, under the star
+// over the tip (with its price and the tips left), undo, redo, retry, backgrounds, music, get
+// stars and menu buttons. On a phone the same parts sit two to a row in larger cells, under the star
 // panel.
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
@@ -18,14 +18,13 @@
 
 namespace {
 
-constexpr engine::Vector2 kColumnSize{280, 1040};
+constexpr engine::Vector2 kColumnSize{280, 1056};
 constexpr float kInnerWidth = 248;
 constexpr float kPadding = 16;
 constexpr float kSpacing = 10;
-constexpr engine::Vector2 kButtonSize{kInnerWidth, 100};
+constexpr engine::Vector2 kButtonSize{kInnerWidth, 90};
 constexpr engine::Vector2 kTipButtonSize{kInnerWidth, 152};
 constexpr engine::Vector2 kCompactCellSize{kInnerWidth, kTipButtonSize.y};
-constexpr engine::Vector2 kHistoryButtonSize{(kInnerWidth - kSpacing) / 2, kButtonSize.y};
 constexpr int kCompactColumns = 2;
 constexpr float kRewardStarSize = 44;
 constexpr float kTipInfoHeight = 40;
@@ -33,7 +32,7 @@ constexpr float kTipInfoHeight = 40;
 // "Reward" over one star for each star the level still pays, outlines for those tips took.
 void AddReward(engine::GameObject& column, GameToolUI& tool) {
   engine::GameObject& reward = *column.AddChild("Reward");
-  reward.transform().SetSizeDelta({kInnerWidth, 84});
+  reward.transform().SetSizeDelta({kInnerWidth, 80});
   AddCaption(AddPlacedChild(reward, "TextCaption", Pinned({0.5f, 1}, {kInnerWidth, 34})), "Reward", 26);
   engine::GameObject& stars = AddPlacedChild(reward, "Stars", Pinned({0.5f, 0}, {kInnerWidth, kRewardStarSize}));
   auto& row = *stars.AddComponent<engine::HorizontalLayoutGroup>();
@@ -72,22 +71,6 @@ engine::Button& AddTipButton(engine::GameObject& column, GameToolUI& tool) {
     label->SetBold(true);
   }
   return tip;
-}
-
-// Undo and redo, each half the column wide: their arrows say it in every language, where the
-// words would not fit half a column. On a phone they take the whole height of their cell.
-void AddHistoryButtons(engine::GameObject& column, GameToolUI& tool) {
-  engine::GameObject& row = *column.AddChild("History");
-  row.transform().SetSizeDelta({kInnerWidth, kHistoryButtonSize.y});
-  const auto add = [&](const char* name, engine::Vector2 anchor, const char* icon) {
-    engine::Button& button = AddButton(row, name, Pinned(anchor, kHistoryButtonSize), {.icon = icon});
-    PlaceWhenCompact(button.gameObject(), Pinned(anchor, {kHistoryButtonSize.x, kCompactCellSize.y}));
-    // Dimmed as a whole while there is nothing to undo or redo.
-    button.gameObject().AddComponent<engine::CanvasGroup>();
-    return &button;
-  };
-  tool._BtnUndo = add("ButtonUndo", {0, 0.5f}, "Image/ui/undo");
-  tool._BtnRedo = add("ButtonRedo", {1, 0.5f}, "Image/ui/redo");
 }
 
 // On a phone: every part in a cell of the tip button's size, two to a row, the panel at the
@@ -132,7 +115,7 @@ std::unique_ptr<engine::GameObject> BuildGameToolTemplate() {
   layout.childForceExpandHeight = false;
 
   engine::GameObject& level = *root->AddChild("TextLevel");
-  level.transform().SetSizeDelta({kInnerWidth, 76});
+  level.transform().SetSizeDelta({kInnerWidth, 70});
   tool._TextLevel = &AddLabel(level, 44);
   tool._TextLevel->SetBold(true);
   AddReward(*root, tool);
@@ -141,7 +124,10 @@ std::unique_ptr<engine::GameObject> BuildGameToolTemplate() {
     return &AddButton(*root, name, Centered(kButtonSize), {.icon = icon, .captionKey = key, .stacked = true});
   };
   tool._BtnShowNext = &AddTipButton(*root, tool);
-  AddHistoryButtons(*root, tool);
+  tool._BtnUndo = add("ButtonUndo", "Image/ui/undo", "Undo");
+  tool._BtnRedo = add("ButtonRedo", "Image/ui/redo", "Redo");
+  // Dimmed as a whole, icon and caption too, while there is nothing to undo or redo.
+  for (engine::Button* history : {tool._BtnUndo.Get(), tool._BtnRedo.Get()}) history->gameObject().AddComponent<engine::CanvasGroup>();
   tool._BtnRetry = add("ButtonRetry", "Image/ui/retry", "Retry");
   tool._BtnFace = add("ButtonFace", "Image/ui/gallery", "Backgrounds");
   tool._BtnSound = add("ButtonSound", "Image/setting/setting_icon_sound_on", "Music");

@@ -380,12 +380,12 @@ TEST_F(LevelTwoInPlay, UndoAndRedoFromTheToolbarAndTheKeys) {
     replay_.Wait(kSettleFrames);
     return DumpAfterReplay(replay_);
   };
-  expectStart(step([&] { replay_.Click(FindControl(inPlay_, "History", "ButtonUndo").Centre()); }), "ButtonUndo");
+  expectStart(step([&] { replay_.Click(FindControl(inPlay_, "GameToolUI(Clone)", "ButtonUndo").Centre()); }), "ButtonUndo");
   expectPlaced(step([&] { replay_.Key("Ctrl+Y"); }), "Ctrl+Y");
   expectStart(step([&] { replay_.Key("Ctrl+Z"); }), "Ctrl+Z");
   expectPlaced(step([&] { replay_.Key("Ctrl+Shift+Z"); }), "Ctrl+Shift+Z");
   replay_.Key("Ctrl+Z");
-  expectPlaced(step([&] { replay_.Click(FindControl(inPlay_, "History", "ButtonRedo").Centre()); }), "ButtonRedo");
+  expectPlaced(step([&] { replay_.Click(FindControl(inPlay_, "GameToolUI(Clone)", "ButtonRedo").Centre()); }), "ButtonRedo");
 }
 
 }  // namespace
