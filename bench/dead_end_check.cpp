@@ -111,5 +111,3 @@ BENCHMARK(Sliced)->Arg(2)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(5)
 BENCHMARK(WholeSearchInOneFrame)->Arg(2)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

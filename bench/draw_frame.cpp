@@ -78,5 +78,3 @@ void DrawFrame(benchmark::State& state) {
 BENCHMARK(DrawFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -185,5 +185,3 @@ BENCHMARK(DrawnInGpuWindow<Redraw::Whole>)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

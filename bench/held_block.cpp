@@ -120,5 +120,3 @@ void DrawnOffscreen(benchmark::State& state) {
 BENCHMARK(DrawnOffscreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

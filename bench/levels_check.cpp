@@ -49,5 +49,3 @@ void SaveNoteOnAnOpenBoard(benchmark::State& state) {
 BENCHMARK(SaveNoteOnAnOpenBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -46,5 +46,3 @@ void InstantiateAndDestroy50(benchmark::State& state) {
 BENCHMARK(InstantiateAndDestroy50)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -135,5 +135,3 @@ void BM_UiLayoutPass(benchmark::State& state) {
 BENCHMARK(BM_UiLayoutPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/MainLoopQueue.h"
 
@@ -25,7 +26,7 @@ TEST(MainLoopQueue, RunsPostedWorkInOrderAndAThrowingItemDoesNotStopTheRest) {
 #ifdef __EMSCRIPTEN__
   post();  // the browser build has no threads
 #else
-  std::thread(post).join();
+  engine::ThreadInContext(post).join();  // as the engine starts its workers
 #endif
 
   MainLoopQueue::Drain();

@@ -1,4 +1,5 @@
 #include "engine/sdl/QuitSignals.h"
+#include "engine/Context.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -76,7 +77,7 @@ QuitSignals::QuitSignals(std::function<void()> wake) {
   for (size_t i = 0; i < kQuitSignals.size(); ++i) sigaction(kQuitSignals[i], &action, &g_signals.previous[i]);
   g_signals.installed = true;
   if (!wake || !OpenPipe(stop_)) return;
-  watcher_ = std::thread([this, wake = std::move(wake)]() mutable { Watch(std::move(wake)); });
+  watcher_ = ThreadInContext([this, wake = std::move(wake)]() mutable { Watch(std::move(wake)); });
 }
 
 QuitSignals::~QuitSignals() {

@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/Context.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +18,7 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-  static ApplicationState state;
-  return state;
+  return Context::Current().Get<ApplicationState>();
 }
 
 RuntimePlatform PlatformFromEnvironment(const std::string& variable) {

@@ -1,12 +1,14 @@
 #include "engine/Audio.h"
+#include "engine/Context.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<MusicBackend>& Current() {
-  static std::unique_ptr<MusicBackend> backend = std::make_unique<SilentMusic>();
-  return backend;
-}
+struct MusicState {
+  std::unique_ptr<MusicBackend> backend = std::make_unique<SilentMusic>();
+};
+
+std::unique_ptr<MusicBackend>& Current() { return Context::Current().Get<MusicState>().backend; }
 
 std::unique_ptr<EffectsBackend>& CurrentEffects() {
   static std::unique_ptr<EffectsBackend> backend = std::make_unique<SilentEffects>();

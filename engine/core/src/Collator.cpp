@@ -1,4 +1,5 @@
 #include "engine/Collator.h"
+#include "engine/Context.h"
 
 namespace engine {
 namespace {
@@ -9,20 +10,21 @@ class CodePointCollator final : public Collator {
   int Compare(std::string_view, std::string_view a, std::string_view b) const override { return a.compare(b); }
 };
 
-std::unique_ptr<Collator>& Installed() {
-  static std::unique_ptr<Collator> installed;
-  return installed;
-}
+struct CollatorState {
+  std::unique_ptr<Collator> installed;
+  CodePointCollator codePoints;
+};
+
+CollatorState& State() { return Context::Current().Get<CollatorState>(); }
 
 }  // namespace
 
 const Collator& Collator::Current() {
-  static const CodePointCollator codePoints;
-  const std::unique_ptr<Collator>& installed = Installed();
-  if (installed) return *installed;
-  return codePoints;
+  const CollatorState& s = State();
+  if (s.installed) return *s.installed;
+  return s.codePoints;
 }
 
-void Collator::Install(std::unique_ptr<Collator> collator) { Installed() = std::move(collator); }
+void Collator::Install(std::unique_ptr<Collator> collator) { State().installed = std::move(collator); }
 
 }  // namespace engine

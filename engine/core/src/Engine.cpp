@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/Input.h"
 #include "engine/MainLoopQueue.h"
 #include "engine/Time.h"
@@ -9,23 +10,30 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
-}
+struct CurrentEngine {
+  Engine* engine = nullptr;
+};
 
-Engine::Engine(Platform& platform) : platform_(platform), scene_(std::make_unique<Scene>()) {
-  g_current = this;
+Engine*& Current() { return Context::Current().Get<CurrentEngine>().engine; }
+}  // namespace
+
+Engine::Engine(Platform& platform)
+    : context_(Context::Current()), platform_(platform), scene_(std::make_unique<Scene>()) {
+  engine::Current() = this;
   Time::Reset();
 }
 
 Engine::~Engine() {
+  const ContextScope scope(context_);
   Tween::Clear();
   scene_.reset();
-  if (g_current == this) g_current = nullptr;
+  if (engine::Current() == this) engine::Current() = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() { return engine::Current(); }
 
 void Engine::LoadScene(const std::function<void(Scene&)>& builder) {
+  const ContextScope scope(context_);
   Tween::Clear();
   scene_.reset();
   scene_ = std::make_unique<Scene>();
@@ -35,6 +43,7 @@ void Engine::LoadScene(const std::function<void(Scene&)>& builder) {
 }
 
 bool Engine::Frame(float dt, double realDt) {
+  const ContextScope scope(context_);
   Time::BeginFrame(dt, realDt);
 
   InputFrame& input = Input::Current();
@@ -68,6 +77,7 @@ bool Engine::Frame(float dt, double realDt) {
 }
 
 std::optional<double> Engine::SecondsUntilDue() const {
+  const ContextScope scope(context_);
   if (Tween::Active() || !MainLoopQueue::Empty()) return 0.0;
   std::optional<double> due = scene_->timers().UntilNext();
   if (scene_->WantsFixedUpdate()) {

@@ -1,4 +1,5 @@
 #include "engine/FileCalls.h"
+#include "engine/Context.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -7,11 +8,12 @@
 namespace engine {
 namespace {
 
-FileCalls*& Installed() {
-  static FileCalls system;
-  static FileCalls* current = &system;
-  return current;
-}
+struct InstalledFileCalls {
+  FileCalls system;
+  FileCalls* current = &system;
+};
+
+FileCalls*& Installed() { return Context::Current().Get<InstalledFileCalls>().current; }
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 #include "engine/Input.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
 namespace {
-InputFrame g_frame;
+InputFrame& Frame() { return Context::Current().Get<InputFrame>(); }
 bool ValidButton(int b) { return b >= 0 && b < InputFrame::kButtons; }
 
 struct ModifierName {
@@ -115,25 +116,25 @@ void InputFrame::ApplyTouch(const InputEvent& e) {
   }
 }
 
-InputFrame& Input::Current() { return g_frame; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && g_frame.held[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && g_frame.down[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && g_frame.up[b]; }
-Vector2 Input::mousePosition() { return g_frame.pointer; }
-float Input::mouseScrollDelta() { return g_frame.wheel; }
-int Input::touchCount() { return static_cast<int>(g_frame.touches.size()); }
+InputFrame& Input::Current() { return Frame(); }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && Frame().held[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && Frame().down[b]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && Frame().up[b]; }
+Vector2 Input::mousePosition() { return Frame().pointer; }
+float Input::mouseScrollDelta() { return Frame().wheel; }
+int Input::touchCount() { return static_cast<int>(Frame().touches.size()); }
 const Touch& Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) throw std::out_of_range("Index out of bounds: touch " + std::to_string(index));
-  return g_frame.touches[index];
+  return Frame().touches[index];
 }
 bool Input::GetKeyDown(std::string_view name) {
-  return std::any_of(g_frame.keysDown.begin(), g_frame.keysDown.end(), [&](const KeyChord& k) { return k.name == name; });
+  return std::any_of(Frame().keysDown.begin(), Frame().keysDown.end(), [&](const KeyChord& k) { return k.name == name; });
 }
 bool Input::GetKeyDown(std::string_view name, int modifiers) {
-  return std::any_of(g_frame.keysDown.begin(), g_frame.keysDown.end(),
+  return std::any_of(Frame().keysDown.begin(), Frame().keysDown.end(),
                      [&](const KeyChord& k) { return k.name == name && k.modifiers == modifiers; });
 }
-const std::string& Input::inputString() { return g_frame.text; }
-bool Input::pointerIsTouch() { return g_frame.pointerIsTouch; }
+const std::string& Input::inputString() { return Frame().text; }
+bool Input::pointerIsTouch() { return Frame().pointerIsTouch; }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/Localization.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -40,8 +41,7 @@ struct LocalizationState {
 };
 
 LocalizationState& State() {
-  static LocalizationState state;
-  return state;
+  return Context::Current().Get<LocalizationState>();
 }
 
 std::string Folder() {
@@ -140,7 +140,7 @@ std::shared_ptr<AsyncOperation> LocalizationSettings::InitializationOperation() 
 #ifdef __EMSCRIPTEN__
   read();  // the browser build has no threads; completion still comes through the main loop
 #else
-  s.worker = std::thread(std::move(read));
+  s.worker = ThreadInContext(std::move(read));
 #endif
   return s.operation;
 }

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/Context.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,10 +59,7 @@ struct LogState {
   std::vector<LogCapture*> captures;
 };
 
-LogState& State() {
-  static LogState state;
-  return state;
-}
+LogState& State() { return Context::Current().Get<LogState>(); }
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -79,7 +77,13 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
-  LogState& s = State();
+  Context* context = Context::TryCurrent();
+  // A line from a thread outside any game still reaches the console.
+  if (context == nullptr) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    return;
+  }
+  LogState& s = context->Get<LogState>();
   if (s.console) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
   }

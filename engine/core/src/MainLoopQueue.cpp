@@ -1,4 +1,5 @@
 #include "engine/MainLoopQueue.h"
+#include "engine/Context.h"
 
 #include <mutex>
 #include <vector>
@@ -14,10 +15,7 @@ struct PendingWork {
   std::function<void()> wake;
 };
 
-PendingWork& Pending() {
-  static PendingWork pending;
-  return pending;
-}
+PendingWork& Pending() { return Context::Current().Get<PendingWork>(); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/PlayerPrefs.h"
+#include "engine/Context.h"
 
 #include <chrono>
 #include <filesystem>
@@ -42,8 +43,7 @@ struct PrefsState {
 };
 
 PrefsState& State() {
-  static PrefsState state;
-  return state;
+  return Context::Current().Get<PrefsState>();
 }
 
 std::string LockPath(const std::string& filePath) { return filePath + ".lock"; }

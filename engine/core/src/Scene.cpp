@@ -1,4 +1,5 @@
 #include "engine/Scene.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 
@@ -7,8 +8,12 @@
 
 namespace engine {
 namespace {
-Scene* g_active = nullptr;
-bool g_dirty = true;
+struct SceneState {
+  Scene* active = nullptr;
+  bool dirty = true;  // something changed that the next frame must draw
+};
+
+SceneState& State() { return Context::Current().Get<SceneState>(); }
 
 size_t CountTree(const GameObject& o) {
   size_t n = 1;
@@ -23,21 +28,21 @@ void CollectTree(const GameObject& o, std::vector<Ref<Component>>& out) {
 }
 }  // namespace
 
-Scene::Scene() { g_active = this; }
+Scene::Scene() { State().active = this; }
 
 Scene::~Scene() {
   // Tear down without callbacks into a half-destroyed scene: OnDisable/OnDestroy still run.
   for (auto& root : roots_) Lifecycle::Teardown(*root);
   roots_.clear();
-  if (g_active == this) g_active = nullptr;
+  if (State().active == this) State().active = nullptr;
 }
 
-Scene* Scene::Active() { return g_active; }
+Scene* Scene::Active() { return State().active; }
 
-void Scene::MarkDirty() { g_dirty = true; }
+void Scene::MarkDirty() { State().dirty = true; }
 bool Scene::ConsumeDirty() {
-  bool was = g_dirty;
-  g_dirty = false;
+  bool was = State().dirty;
+  State().dirty = false;
   return was;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/StateDump.h"
+#include "engine/Context.h"
 
 #include <map>
 
@@ -17,10 +18,11 @@
 namespace engine {
 namespace {
 
-std::map<std::string, StateDump::Writer, std::less<>>& Writers() {
-  static std::map<std::string, StateDump::Writer, std::less<>> writers;
-  return writers;
-}
+struct DumpWriters {
+  std::map<std::string, StateDump::Writer, std::less<>> byKey;
+};
+
+std::map<std::string, StateDump::Writer, std::less<>>& Writers() { return Context::Current().Get<DumpWriters>().byKey; }
 
 bool IsControl(const Selectable& s) {
   return dynamic_cast<const Button*>(&s) || dynamic_cast<const Toggle*>(&s) || dynamic_cast<const Slider*>(&s) ||

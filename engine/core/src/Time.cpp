@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,28 +17,28 @@ struct FrameClock {
   bool inFixedStep = false;
 };
 
-FrameClock& Clock() {
-  static FrameClock clock;
-  return clock;
-}
+FrameClock& Clock() { return Context::Current().Get<FrameClock>(); }
 
 struct PinnedDay {
   LocalDate date;
   double secondsUntilTomorrow = 0;
 };
 
-std::optional<PinnedDay>& Pinned() {
-  static std::optional<PinnedDay> day;
-  return day;
-}
+// The day tests pin the calendar to, if they do.
+struct PinnedCalendar {
+  std::optional<PinnedDay> day;
+};
+
+std::optional<PinnedDay>& Pinned() { return Context::Current().Get<PinnedCalendar>().day; }
 
 // A fixed default seed keeps runs reproducible until someone seeds on purpose.
 constexpr uint32_t kDefaultSeed = 12345;
 
-std::mt19937& Generator() {
-  static std::mt19937 generator(kDefaultSeed);
-  return generator;
-}
+struct RandomSource {
+  std::mt19937 generator{kDefaultSeed};
+};
+
+std::mt19937& Generator() { return Context::Current().Get<RandomSource>().generator; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "ComponentKind.h"
+#include "engine/Context.h"
 
 #include <typeinfo>
 #include <utility>
@@ -34,12 +35,16 @@ unsigned Classify(const Component& c) {
   return kinds;
 }
 
+struct KnownKinds {
+  std::vector<std::pair<const std::type_info*, unsigned>> byType;
+};
+
 }  // namespace
 
 unsigned KindsOf(const Component& component) {
   // A scene holds a few dozen component types: a short list searched by type identity beats
   // hashing. The list grows once per type.
-  static std::vector<std::pair<const std::type_info*, unsigned>> known;
+  auto& known = Context::Current().Get<KnownKinds>().byType;
   const std::type_info* type = &typeid(component);
   for (const auto& [t, kinds] : known) {
     if (t == type) return kinds;

@@ -1,4 +1,5 @@
 #include "engine/Ui/EventSystem.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 
@@ -10,7 +11,11 @@
 namespace engine {
 namespace {
 
-EventSystem* g_current = nullptr;
+struct CurrentEventSystem {
+  EventSystem* system = nullptr;
+};
+
+EventSystem*& Current() { return Context::Current().Get<CurrentEventSystem>().system; }
 
 template <class Handler>
 bool Handles(const GameObject& object) {
@@ -51,13 +56,13 @@ void Send(GameObject& object, PointerEventData& data, void (Handler::*method)(Po
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) { g_current = this; }
+EventSystem::EventSystem(Engine& engine) : engine_(engine) { Current() = this; }
 
 EventSystem::~EventSystem() {
-  if (g_current == this) g_current = nullptr;
+  if (Current() == this) Current() = nullptr;
 }
 
-EventSystem* EventSystem::current() { return g_current; }
+EventSystem* EventSystem::current() { return Current(); }
 
 void EventSystem::Run() {
   Scene& scene = engine_.scene();

@@ -1,4 +1,5 @@
 #include "SpriteFile.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,8 +30,12 @@ FileFacts Read(const SpriteAsset& sprite) {
   return {true, DeclaredPictureSize(head)};
 }
 
+struct FileFactsCache {
+  std::unordered_map<std::string, FileFacts> byFile;
+};
+
 const FileFacts& Facts(const SpriteAsset& sprite) {
-  static std::unordered_map<std::string, FileFacts> cache;
+  auto& cache = Context::Current().Get<FileFactsCache>().byFile;
   auto it = cache.find(sprite.file);
   if (it == cache.end()) it = cache.emplace(sprite.file, Read(sprite)).first;
   return it->second;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Context.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 
@@ -31,12 +32,16 @@ class Engine {
  public:
   static constexpr int kMaxFixedStepsPerFrame = 5;
 
+  // Works in the context current on this thread when it is made (engine/Context.h): every
+  // frame runs in it, whichever context the caller is in.
   explicit Engine(Platform& platform);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine of the current context.
   static Engine* Current();
+  Context& context() const { return context_; }
 
   // Replaces the running scene with a new one made by `builder`.
   void LoadScene(const std::function<void(Scene&)>& builder);
@@ -59,6 +64,7 @@ class Engine {
   std::optional<double> SecondsUntilDue() const;
 
  private:
+  Context& context_;
   Platform& platform_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<FrameStage> eventStage_;

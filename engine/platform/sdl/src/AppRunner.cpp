@@ -1,4 +1,5 @@
 #include "engine/sdl/AppRunner.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 #include <chrono>
@@ -212,6 +213,8 @@ void AppRunner::Settled() {
 }
 
 int RunApplication(std::span<const std::string> arguments, const GameDescription& game) {
+  Context context;
+  const ContextScope scope(context);
   auto parsed = ParseCommandLine(arguments, game.flags, game.app);
   if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
     std::fputs(exit->text.c_str(), exit->code == 0 ? stdout : stderr);

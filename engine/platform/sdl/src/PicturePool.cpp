@@ -1,4 +1,5 @@
 #include "PicturePool.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ size_t MostWorkers() { return std::clamp<size_t>(std::thread::hardware_concurren
 size_t PicturePool::Queue(Make make) {
   const std::lock_guard lock(mutex_);
   jobs_.push_back({std::move(make), nullptr, State::Queued});
-  if (workers_.size() < MostWorkers()) workers_.emplace_back([this] { Work(); });
+  if (workers_.size() < MostWorkers()) workers_.push_back(ThreadInContext([this] { Work(); }));
   changed_.notify_one();
   return jobs_.size() - 1;
 }

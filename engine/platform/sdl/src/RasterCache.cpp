@@ -1,4 +1,5 @@
 #include "RasterCache.h"
+#include "engine/Context.h"
 
 #include <algorithm>
 #include <chrono>
@@ -120,7 +121,7 @@ void RasterCache::Keep(std::string_view svg, int width, int height, const SDL_Su
   std::memcpy(bytes.data(), &header, sizeof header);  // the writer adds the checksum
   const std::lock_guard lock(mutex_);
   queue_.push_back({PathOf(header.content, width, height), std::move(bytes)});
-  if (!writer_.joinable()) writer_ = std::thread([this] { WriteQueued(); });
+  if (!writer_.joinable()) writer_ = ThreadInContext([this] { WriteQueued(); });
   wake_.notify_one();
 }
 

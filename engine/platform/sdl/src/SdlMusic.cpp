@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlMusic.h"
+#include "engine/Context.h"
 
 #include <SDL.h>
 
@@ -30,7 +31,7 @@ struct Wanted {
 
 // Owns the device on its own thread; SDL's audio thread calls Fill under the device's lock.
 struct SdlMusic::Player {
-  Player() : thread([this] { Run(); }) {}
+  Player() : thread(ThreadInContext([this] { Run(); })) {}
   ~Player() {
     {
       const std::lock_guard lock(mutex);

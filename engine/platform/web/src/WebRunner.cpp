@@ -1,4 +1,5 @@
 #include "engine/web/WebRunner.h"
+#include "engine/Context.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -92,6 +93,9 @@ class WebApp {
     if (game_.turnPrompt) PageTurnPrompt(game_.turnPrompt().c_str());
   }
 
+  // The page runs one game: its context is current from here on, for frames and page calls alike.
+  Context context_;
+  ContextScope scope_{context_};
   WebGame game_;
   app::RuntimeServices services_{"/data", "/assets", game_.app};
   WebPlatform platform_;
