@@ -1,5 +1,4 @@
 #include "engine/sdl/QuitSignals.h"
-#include "engine/Context.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {

@@ -1,9 +1,9 @@
 #include "engine/Application.h"
-#include "engine/Context.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 
 namespace engine {

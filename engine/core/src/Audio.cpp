@@ -1,4 +1,5 @@
 #include "engine/Audio.h"
+
 #include "engine/Context.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "engine/Collator.h"
+
 #include "engine/Context.h"
 
 namespace engine {

@@ -1,9 +1,10 @@
 #include "engine/FileCalls.h"
-#include "engine/Context.h"
 
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
+
+#include "engine/Context.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,9 @@
 #include "engine/Input.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "engine/Context.h"
 
 namespace engine {
 namespace {

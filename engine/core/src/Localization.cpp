@@ -1,5 +1,4 @@
 #include "engine/Localization.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <thread>
 
 #include "LocalizationFiles.h"
+#include "engine/Context.h"
 #include "engine/MainLoopQueue.h"
 #include "engine/Resources.h"
 

@@ -1,5 +1,4 @@
 #include "engine/Log.h"
-#include "engine/Context.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/Context.h"
 #include "engine/SafeFile.h"
 
 namespace engine {

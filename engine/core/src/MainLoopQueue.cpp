@@ -1,9 +1,9 @@
 #include "engine/MainLoopQueue.h"
-#include "engine/Context.h"
 
 #include <mutex>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/Guard.h"
 
 namespace engine {

@@ -1,5 +1,4 @@
 #include "engine/PlayerPrefs.h"
-#include "engine/Context.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Context.h"
 #include "engine/FileLock.h"
 #include "engine/Log.h"
 #include "engine/SafeFile.h"

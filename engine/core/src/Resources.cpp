@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "SliceBorders.h"
+#include "engine/Context.h"
 #include "engine/FileText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,10 +31,7 @@ struct ResourceState {
   ByPath<std::unique_ptr<GameObject>> templates;
 };
 
-ResourceState& State() {
-  static ResourceState state;
-  return state;
-}
+ResourceState& State() { return Context::Current().Get<ResourceState>(); }
 
 constexpr std::array kTextExtensions{".csv", ".txt", ".json"};
 constexpr std::array kSpriteExtensions{".svg", ".png"};

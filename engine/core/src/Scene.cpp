@@ -1,9 +1,9 @@
 #include "engine/Scene.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 
 #include "Lifecycle.h"
+#include "engine/Context.h"
 #include "engine/Guard.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/StateDump.h"
-#include "engine/Context.h"
 
 #include <map>
 
+#include "engine/Context.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"

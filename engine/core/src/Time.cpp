@@ -1,10 +1,11 @@
 #include "engine/Time.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <random>
+
+#include "engine/Context.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/Tween.h"
-#include "engine/Context.h"
 
 #include <cmath>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/Guard.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "ComponentKind.h"
-#include "engine/Context.h"
 
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/ContentSizeFitter.h"

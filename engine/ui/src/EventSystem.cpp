@@ -1,8 +1,8 @@
 #include "engine/Ui/EventSystem.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/Guard.h"
 #include "engine/Input.h"
 #include "engine/Ui/LayoutPass.h"

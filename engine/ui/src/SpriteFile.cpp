@@ -1,5 +1,4 @@
 #include "SpriteFile.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/PictureSize.h"
 

@@ -1,5 +1,4 @@
 #include "engine/sdl/AppRunner.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Collator.h"
+#include "engine/Context.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -1,7 +1,8 @@
 #include "PicturePool.h"
-#include "engine/Context.h"
 
 #include <algorithm>
+
+#include "engine/Context.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,5 +1,4 @@
 #include "RasterCache.h"
-#include "engine/Context.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/Context.h"
 #include "engine/SafeFile.h"
 
 namespace engine::sdl {

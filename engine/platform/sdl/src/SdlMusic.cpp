@@ -1,5 +1,4 @@
 #include "engine/sdl/SdlMusic.h"
-#include "engine/Context.h"
 
 #include <SDL.h>
 
@@ -14,6 +13,7 @@
 
 #include "AudioSubsystem.h"
 #include "OggStream.h"
+#include "engine/Context.h"
 #include "engine/Log.h"
 #include "engine/MainLoopQueue.h"
 

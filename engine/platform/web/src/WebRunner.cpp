@@ -1,5 +1,4 @@
 #include "engine/web/WebRunner.h"
-#include "engine/Context.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Collator.h"
+#include "engine/Context.h"
 #include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
