@@ -34,13 +34,15 @@ struct Game {
   Game(std::string languageCode, int stars) : language(std::move(languageCode)) {
     const ContextScope scope(context);
     log = std::make_unique<engine::LogCapture>();
-    PlayerPrefs::Open(data.path());
+    PlayerPrefs::Open(data.path(), "prefs.json");
     PlayerPrefs::SetInt("Stars", stars);
     EXPECT_TRUE(PlayerPrefs::Save());
+    LocalizationSettings::SetFolder(std::string(INLAY_ASSETS_DIR) + "/Localization");
     EXPECT_TRUE(LocalizationSettings::LoadNow());
     for (const auto& locale : LocalizationSettings::AvailableLocales()) {
       if (locale.code == language) LocalizationSettings::SelectLocale(&locale);
     }
+    EXPECT_NE(LocalizationSettings::SelectedLocale(), nullptr);
     runtime = std::make_unique<engine::HeadlessRuntime>();
     runtime->Load([this](engine::Scene& scene) {
       engine::GameObject* root = scene.CreateRoot("Root " + language);
@@ -79,6 +81,7 @@ TEST(TwoEngines, RunSideBySideInOneProcessWithoutSeeingEachOther) {
   for (Game* game : {&german, &japanese}) {
     const ContextScope scope(game->context);
     SCOPED_TRACE(game->language);
+    ASSERT_NE(LocalizationSettings::SelectedLocale(), nullptr);
     EXPECT_EQ(LocalizationSettings::SelectedLocale()->code, game->language);
     EXPECT_EQ(PlayerPrefs::FilePath(), game->data.File("prefs.json"));
     EXPECT_EQ(engine::Scene::Active(), &game->runtime->scene());
