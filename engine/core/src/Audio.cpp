@@ -5,16 +5,13 @@
 namespace engine {
 namespace {
 
-struct MusicState {
-  std::unique_ptr<MusicBackend> backend = std::make_unique<SilentMusic>();
+struct AudioBackends {
+  std::unique_ptr<MusicBackend> music = std::make_unique<SilentMusic>();
+  std::unique_ptr<EffectsBackend> effects = std::make_unique<SilentEffects>();
 };
 
-std::unique_ptr<MusicBackend>& Current() { return Context::Current().Get<MusicState>().backend; }
-
-std::unique_ptr<EffectsBackend>& CurrentEffects() {
-  static std::unique_ptr<EffectsBackend> backend = std::make_unique<SilentEffects>();
-  return backend;
-}
+std::unique_ptr<MusicBackend>& Current() { return Context::Current().Get<AudioBackends>().music; }
+std::unique_ptr<EffectsBackend>& CurrentEffects() { return Context::Current().Get<AudioBackends>().effects; }
 
 }  // namespace
 
