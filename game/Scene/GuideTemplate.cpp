@@ -27,6 +27,7 @@ constexpr engine::Vector2 kDoneSize{900, 124};
 constexpr engine::Vector2 kBubblePadding{22, 10};
 constexpr float kDoneTextSize = 34;
 constexpr engine::Vector2 kPlaySize{400, 128};
+constexpr engine::Vector2 kSkipSize{220, 96};
 constexpr engine::Vector2 kHandSize{120, 120};
 // The hand slides onto the slots lifted into the screen after it: a layer of its own keeps it
 // above them, and below the tutorial's block (order 11) while that is dragged.
@@ -56,6 +57,10 @@ std::unique_ptr<engine::GameObject> BuildGuideTemplate() {
   tip1.transform().SetPivot(kTipPivot);
   guide._TextTip1 = &AddBubbleText(tip1, kTipTextSize);
   guide._TextTip1->SetBold(true);
+  // Hung under the bubble's right end, where it goes with the bubble; it grows downwards.
+  engine::Button& skip =
+      AddButton(tip1, "ButtonSkip", {{1, 0}, {1, 0}, {1, 1}, {0, -12}, kSkipSize}, {.captionKey = "Skip"});
+  ScaleWhenCompact(skip.gameObject(), CompactScaleFor(kSkipSize.y));  // a finger's size on a phone
 
   engine::GameObject& tip2 = AddPlacedChild(*root, "TextTip2", Centered(kDoneSize, {0, -300}));
   guide._TextTip2 = &AddBubbleText(tip2, kDoneTextSize);

@@ -1,9 +1,11 @@
 // "UI/SettingUI": a card with a scrolling column of settings — sound, comfort and full screen —
-// each a row with an icon, a caption and a switch or a volume slider, and a close button.
+// each a row with an icon, a caption and a switch or a volume slider, the tutorial's replay,
+// and a close button.
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
 #include "Script/Feel/ComfortSettings.h"
 #include "Script/UI/SettingUI.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
@@ -123,6 +125,9 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
   AddSwitchRow(list, "HighContrast", "Image/ui/contrast", "High-contrast marks", "ToggleHighContrast");
   AddSwitchRow(list, "ListOnRight", "Image/ui/listside", "List on the right", "ToggleListOnRight");
   AddSwitchRow(list, "FullScreen", "Image/ui/fullscreen", "Full screen", "ToggleFullScreen");
+  engine::Button& replay = AddButton(list, "ButtonReplayTutorial", Centered({kListWidth, kRowHeight}),
+                                     {.icon = "Image/ui/tutorial", .captionKey = "Replay the tutorial"});
+  replay.gameObject().AddComponent<engine::LayoutElement>()->SetPreferredHeight(kRowHeight);
   AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, closeTop - ScreenStyle::kButtonHeight / 2}),
             {.captionKey = "Close", .primary = true});
   // On a phone the whole screen grows until its smallest control takes a finger.

@@ -44,7 +44,7 @@ constexpr int32_t kMsgLevelDamaged = 4;
 constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 
 constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
-                                     "msgBoxType", "savesFailing"};
+                                     "msgBoxType", "savesFailing", "tutorialLesson"};
 
 InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
 
@@ -159,7 +159,7 @@ void GameManager::PlayGame() {
     OpenMsgBoxUI(kMsgLevelDamaged);
     return;
   }
-  if (_nCurrentLevel == 1) OpenGuideUI();
+  if (_nCurrentLevel == rules::kTutorialLevel && kStoredTutorialSeen.Read() == 0) OpenGuideUI();
   StoreAndShowStars();
   _MainUI->gameObject().SetActive(false);
   OpenGameToolUI();
@@ -167,6 +167,7 @@ void GameManager::PlayGame() {
 
 void GameManager::ExitGameToMainUI() {
   PutHeldBlockBack();
+  if (InTutorialLesson()) EndTutorial(false);  // a lesson left halfway gives the player's level back
   _MainUI->gameObject().SetActive(true);
   _MainUI->SetShowLevel();
   CloseGameToolUI();
@@ -209,6 +210,43 @@ void GameManager::ReplayLevel() {
     board._nCurrentTip = 0;
     board.Replay();
   }
+  LeaveIfLevelRefused();
+}
+
+void GameManager::EndTutorial(bool finished) {
+  engine::PlayerPrefs::SetInt(kStoredTutorialSeen.key, 1);
+  CloseGuideUI();
+  if (InTutorialLesson()) {
+    LayLevel(lessonReturnLevel_);
+    lessonReturnLevel_ = 0;
+  } else if (finished) {
+    NextLevel();  // saves
+    return;
+  }
+  engine::PlayerPrefs::Save();
+}
+
+void GameManager::ReplayTutorial() {
+  PutHeldBlockBack();
+  CloseSettingUI();
+  CloseGuideUI();
+  if (!InTutorialLesson() && _nCurrentLevel != rules::kTutorialLevel) lessonReturnLevel_ = _nCurrentLevel;
+  LayLevel(rules::kTutorialLevel);
+  if (!_GameToolUI) {
+    SetBg();
+    StoreAndShowStars();
+    _MainUI->gameObject().SetActive(false);
+    OpenGameToolUI();
+  }
+  OpenGuideUI();
+}
+
+void GameManager::LayLevel(int32_t level) {
+  _nCurrentLevel = level;
+  InvenGridManager& board = Board();
+  board._nCurrentTip = 0;
+  board.LayLevel();
+  if (_GameToolUI) _GameToolUI->SetGameToolLevel();
   LeaveIfLevelRefused();
 }
 
@@ -291,5 +329,6 @@ void GameManager::RegisterStateDump() {
     return shown;
   });
   engine::StateDump::Register("msgBoxType", [this] { return _MsgBoxUI ? json(_MsgBoxUI->_nType) : json(nullptr); });
+  engine::StateDump::Register("tutorialLesson", [this] { return json(InTutorialLesson()); });
   engine::StateDump::Register("savesFailing", [] { return json(engine::PlayerPrefs::LastSaveFailed()); });
 }

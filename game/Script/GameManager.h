@@ -82,6 +82,14 @@ class GameManager : public engine::Cloneable<GameManager> {
   void ExitGameToMainUI();
   void NextLevel();
   void ReplayLevel();
+  // The tutorial's end: finished (Play, which leads on as the level's end does) or skipped
+  // (the level plays on). After a lesson the player's own level comes back instead.
+  void EndTutorial(bool finished);
+  // The tutorial again, asked for in the settings: on the first level's board, as a lesson that
+  // earns nothing and leaves the level reached and the stars as they are. The player's own
+  // level comes back, laid out afresh, when the lesson ends.
+  void ReplayTutorial();
+  bool InTutorialLesson() const { return lessonReturnLevel_ > 0; }
   // Whether a tip was placed and paid for.
   bool NextTip();
   void NextStep();
@@ -103,6 +111,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   void StoreAndShowStars();
   // A level whose file the board refused cannot be played: back to the main menu, which says so.
   void LeaveIfLevelRefused();
+  // Lays out the level `_nCurrentLevel` names, with a history of its own.
+  void LayLevel(int32_t level);
+  int32_t lessonReturnLevel_ = 0;  // the player's own level during a tutorial lesson
   void RegisterStateDump();
 };
 

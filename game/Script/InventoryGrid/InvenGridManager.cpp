@@ -160,14 +160,18 @@ void InvenGridManager::RemoveGridItems() {
 }
 
 void InvenGridManager::NextLevel() {
+  GameManager& game = RequireGameManager();
+  ++game._nCurrentLevel;
+  LayLevel();
+  engine::PlayerPrefs::SetInt("CurrentLevel", game._nCurrentLevel);
+}
+
+void InvenGridManager::LayLevel() {
   moves->PutHeldBlockBack();
   _nStep = 0;
   _nCurrentTip = 0;
-  GameManager& game = RequireGameManager();
-  ++game._nCurrentLevel;
   moves->StartHistory();
   StartOver();
-  engine::PlayerPrefs::SetInt("CurrentLevel", game._nCurrentLevel);
 }
 
 void InvenGridManager::Replay() {

@@ -79,14 +79,17 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void RemoveGridItems();
   void NextLevel();
   void Replay();
-  // In play, a full board completes the level: the tutorial's last step on level 1, the level
-  // complete screen on every other. Returns whether it did.
+  // In play, a full board completes the level: the tutorial's last step while it shows, the
+  // level complete screen otherwise. Returns whether it did.
   bool CompleteLevelIfFull();
   // The level's history from the toolbar and the keyboard; free of charge, and no tip taken is
   // given back (rules/TipsTaken). A board an undo or a redo fills completes the level like a
   // placed block.
   void UndoMove();
   void RedoMove();
+  // Lays out the level the game manager names now, as a start of that level: no held block,
+  // no steps or tips, a history of its own.
+  void LayLevel();
 
   // --- placement under the pointer
   void CheckArea(IntVector2 itemSize);

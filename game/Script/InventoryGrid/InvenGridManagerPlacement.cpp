@@ -149,7 +149,7 @@ bool InvenGridManager::CompleteLevelIfFull() {
   if (_bIsEditorMode || !CheckWin()) return false;
   PlayFeel(FeelEvent::LevelComplete);
   GameManager& game = RequireGameManager();
-  if (game._nCurrentLevel == rules::kTutorialLevel) {
+  if (game._GuideUI) {
     game._GuideUI->GuideStep3();
   } else {
     game.OpenNextLevelUI();

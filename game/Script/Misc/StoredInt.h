@@ -22,6 +22,9 @@ struct StoredInt {
 inline constexpr StoredInt kStoredLevel{"CurrentLevel", 1, 1, std::numeric_limits<int32_t>::max()};
 inline constexpr StoredInt kStoredBackground{"GameBg", 0, 0, 11};
 inline constexpr StoredInt kStoredSound{"SoundSetting", 1, 0, 1};
+// 1 once the first level's tutorial was finished or skipped: Play at level 1 then starts the
+// level without it.
+inline constexpr StoredInt kStoredTutorialSeen{"TutorialSeen", 0, 0, 1};
 // English. Read by the language manager with the system's nearest language as the default.
 // The item list's controls: the sort type, the category button's position (0 every category)
 // and the minimum quality.

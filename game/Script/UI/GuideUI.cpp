@@ -5,6 +5,8 @@
 
 #include "Script/Feel/ComfortSettings.h"
 #include "Script/GameManager.h"
+#include "Script/Holdings/BlockMoves.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/Require.h"
@@ -71,12 +73,16 @@ void GuideUI::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(_ObjItemButtonPrefab);
   for (const SlotField& slotField : kSlotFields) visit(this->*slotField.field);
   visit(slotsHome_);
+  visit(_ButtonSkip);
+  visit(buttonHome_);
 }
 
 void GuideUI::Start() {
   const engine::GameObject& screen = gameObject();
   _ButtonPlay = FindInChildren<engine::Button>(screen, "ButtonPlay");
   _ButtonPlay->onClick.AddListener([this] { OnButtonPlay(); });
+  _ButtonSkip = FindInChildren<engine::Button>(screen, "TextTip1/ButtonSkip");
+  if (_ButtonSkip) _ButtonSkip->onClick.AddListener([this] { OnButtonSkip(); });
   _ImageTargetArea = FindInChildren<engine::Image>(screen, "ImageTargetArea");
   _ImageTargetArea->gameObject().SetActive(false);
   gameObject().SetAsLastSibling();
@@ -95,6 +101,7 @@ void GuideUI::GuideStep1() {
     return;
   }
   _ObjItemButtonPrefab = button;
+  buttonHome_ = button->parent();
   MoveUnder(*button, gameObject());
   // A recycled button keeps this callback after the tutorial is gone: it must then do nothing.
   engine::Ref<GuideUI> guide = this;
@@ -102,10 +109,9 @@ void GuideUI::GuideStep1() {
     if (GuideUI* live = guide.Get()) live->GuideStep2();
   };
   engine::GameObject& hand = _ImageHand->gameObject();
-  MoveUnder(_TextTip1->gameObject(), *button);
   MoveUnder(hand, *button);
   ShowHint(&kTurnHint);
-  _TextTip1->transform().SetLocalPosition(TowardsBoard(kTipBesideButtonStep1));
+  PlaceTipBesideButton(*button, TowardsBoard(kTipBesideButtonStep1));
   hand.SetAsLastSibling();
   hand.transform().SetLocalPosition(kHandBelowButton);
 }
@@ -133,7 +139,9 @@ void GuideUI::GuideStep2() {
   }
   ShowHint(nullptr);
   _TextTip1->SetText(NewTableText("Drag the block to the highlighted area"));
-  _TextTip1->transform().SetLocalPosition(TowardsBoard(kTipBesideButtonStep2));
+  if (engine::GameObject* button = _ObjItemButtonPrefab.Get()) {
+    PlaceTipBesideButton(*button, TowardsBoard(kTipBesideButtonStep2));
+  }
   _ImageHand->gameObject().SetAsLastSibling();
 }
 
@@ -146,16 +154,8 @@ void GuideUI::GuideStep3() {
   MoveUnder(hand, screen);
   _nCurrenGuideStep = kStepPlay;
 
-  engine::GameObject* board = engine::GameObject::Find(kBoardPanelName);
-  if (!board) {
-    LogMissing(kBoardPanelName);
-    board = slotsHome_.Get();
-  }
-  // Only the slots that step 2 took are put back; when level 1 is won in step 1 there are none.
-  for (const SlotField& slotField : kSlotFields) {
-    engine::GameObject* slot = (this->*slotField.field).Get();
-    if (slot && board) MoveUnder(*slot, *board);
-  }
+  PutSlotsBack();
+  if (_ButtonSkip) _ButtonSkip->gameObject().SetActive(false);  // Play ends it now
 
   engine::GameObject& play = _ButtonPlay->gameObject();
   play.SetActive(true);
@@ -165,6 +165,27 @@ void GuideUI::GuideStep3() {
   MoveUnder(tip, play);
   tip.transform().SetLocalPosition(kTipAbovePlay);
   _TextTip2->gameObject().SetActive(true);
+}
+
+void GuideUI::PlaceTipBesideButton(engine::GameObject& button, engine::Vector3 offset) {
+  engine::GameObject& tip = _TextTip1->gameObject();
+  MoveUnder(tip, button);
+  tip.transform().SetLocalPosition(offset);
+  MoveUnder(tip, gameObject());
+}
+
+// Only the slots that step 2 took are put back; when level 1 is won in step 1 there are none.
+void GuideUI::PutSlotsBack() {
+  engine::GameObject* board = engine::GameObject::Find(kBoardPanelName);
+  if (!board) {
+    LogMissing(kBoardPanelName);
+    board = slotsHome_.Get();
+  }
+  for (const SlotField& slotField : kSlotFields) {
+    engine::GameObject* slot = (this->*slotField.field).Get();
+    if (slot && board) MoveUnder(*slot, *board);
+    this->*slotField.field = nullptr;
+  }
 }
 
 void GuideUI::Update() {
@@ -195,9 +216,20 @@ void GuideUI::MoveHand() {
 void GuideUI::OnButtonPlay() {
   engine::Destroy(&_ImageTargetArea->gameObject());
   SetDropParentChildLayer();
-  GameManager& game = RequireGameManager();
-  game.CloseGuideUI();
-  game.NextLevel();
+  RequireGameManager().EndTutorial(true);
+}
+
+// Everything the tutorial lifted into this screen goes back where it was, so the first level
+// plays on as any other: its reward is earned by finishing it, not by skipping.
+void GuideUI::OnButtonSkip() {
+  if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->moves->PutHeldBlockBack();
+  engine::GameObject& screen = gameObject();
+  MoveUnder(_ImageHand->gameObject(), screen);
+  engine::GameObject* button = _ObjItemButtonPrefab.Get();
+  if (button && buttonHome_ && button->parent() == &screen) MoveUnder(*button, *buttonHome_);
+  PutSlotsBack();
+  SetDropParentChildLayer();
+  RequireGameManager().EndTutorial(false);
 }
 
 void GuideUI::SetDropParentChildLayer() {

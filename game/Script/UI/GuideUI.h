@@ -1,5 +1,6 @@
 // The first level's tutorial in three steps: turn the one block from its button, drag it onto
-// the highlighted area, press Play. What the player has to reach in a step is moved into this
+// the highlighted area, press Play. The hint's bubble carries Skip in the first two steps: it
+// ends the tutorial but not the level, which then plays on like any other. What the player has to reach in a step is moved into this
 // screen, so it is drawn and hit above the screen's dim overlay; the rest stays beneath.
 //
 // A scene object it looks for by name may be missing ("ItemButtonPrefab(Clone)", a slot,
@@ -29,6 +30,7 @@ class GuideUI : public engine::Cloneable<GuideUI> {
   engine::Ref<engine::Image> _ImageTargetArea;
   engine::Ref<engine::Image> _ImageHand;
   engine::Ref<engine::Button> _ButtonPlay;
+  engine::Ref<engine::Button> _ButtonSkip;
   engine::Ref<engine::Text> _TextTip1;
   engine::Ref<engine::Text> _TextTip2;
   int32_t _nCurrenGuideStep = 1;
@@ -64,12 +66,20 @@ class GuideUI : public engine::Cloneable<GuideUI> {
   static constexpr PressHint kPlayHint{"Click Play begin game", "Tap Play begin game"};
 
   void OnButtonPlay();
+  void OnButtonSkip();
+  // The slots that step 2 lifted into this screen, back on the board.
+  void PutSlotsBack();
+  // The hint beside the item button, placed from it but kept under this screen, so that the
+  // button's pointer handlers never see a press on Skip.
+  void PlaceTipBesideButton(engine::GameObject& button, engine::Vector3 offset);
   void MoveHand();
   void ShowHint(const PressHint* hint);
 
   // Where the slots were taken from, for putting them back should "InvenPanel" not be found:
   // left under this screen they would be destroyed with it.
   engine::Ref<engine::GameObject> slotsHome_;
+  // The list the item button was taken from, for Skip to put it back.
+  engine::Ref<engine::GameObject> buttonHome_;
   // The hint on show, if it names the press, and whether it was worded for a finger.
   const PressHint* pressHint_ = nullptr;
   bool hintForTouch_ = false;

@@ -69,6 +69,9 @@ void SettingUI::Awake() {
     _TogFullScreen->onValueChanged.AddListener(&SettingUI::OnFullScreenChanged);
   }
   WireComfortControls(*list);
+  if (const engine::Ref<engine::Button> replay = FindInChildren<engine::Button>(*list, "ButtonReplayTutorial")) {
+    replay->onClick.AddListener([] { RequireGameManager().ReplayTutorial(); });
+  }
 }
 
 void SettingUI::WireComfortControls(const engine::GameObject& list) {

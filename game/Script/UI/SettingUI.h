@@ -1,6 +1,6 @@
 // The settings panel: a scrolling column of the sound and comfort settings (music, its volume,
 // sound effects, their volume, vibration, reduced motion, larger text, high-contrast marks, the
-// list's side) and full screen, and a close button. Every change is stored and saved at once and
+// list's side), full screen, the tutorial's replay, and a close button. Every change is stored and saved at once and
 // takes effect at once. The music switch keeps the same stored "SoundSetting" as the main menu's
 // sound button.
 #pragma once
