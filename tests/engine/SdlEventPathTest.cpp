@@ -1,6 +1,7 @@
 // The desktop window's event path, fed with SDL events as the system would send them: fingers
 // become the engine's touches and drive its pointer, SDL's mouse copies of them are dropped,
-// going to the background saves, and a quit signal wakes a window waiting for events.
+// going to the background saves, a quit signal wakes a window waiting for events, and a window
+// shown or uncovered keeps its picture while one that changes size draws anew.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Renderer.h"
 #include "engine/sdl/QuitSignals.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "support/TempDir.h"
@@ -145,6 +147,30 @@ TEST_F(SdlEventPath, GoingToTheBackgroundSavesAndTheSystemEndingTheAppQuits) {
   EXPECT_TRUE(engine::Application::QuitRequested());
   engine::Application::ClearQuit();
   engine::PlayerPrefs::Reset();
+}
+
+TEST_F(SdlEventPath, AShownOrUncoveredWindowKeepsItsPictureAndANewSizeLosesIt) {
+  engine::Renderer& renderer = *window.renderer();
+  renderer.BeginFrame(window.ScreenSize(), engine::Color::White());
+  renderer.EndFrame();
+  window.Present();
+  ASSERT_TRUE(renderer.PictureIntact());
+  struct Case {
+    Uint8 event;
+    bool kept;
+  };
+  for (const Case c : {Case{SDL_WINDOWEVENT_SHOWN, true}, Case{SDL_WINDOWEVENT_EXPOSED, true},
+                       Case{SDL_WINDOWEVENT_SIZE_CHANGED, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.event));
+    renderer.BeginFrame(window.ScreenSize(), engine::Color::White());
+    renderer.EndFrame();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = c.event;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_EQ(renderer.PictureIntact(), c.kept);
+  }
 }
 
 // The idle window waits for events with no end in sight; a signal must still reach the loop.

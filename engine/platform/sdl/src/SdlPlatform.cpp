@@ -43,18 +43,25 @@ RendererPtr MakeRenderer(SDL_Window* window, bool software) {
   return renderer;
 }
 
-// Window events after which the window's pixels are not what was last drawn.
-bool LosesPicture(Uint8 event) {
+// What a window event does to the picture on screen.
+enum class PictureLoss {
+  None,
+  OnScreen,  // shown or uncovered: the system's copy is gone, the window's own pixels stand
+  Drawn,     // a new size: the window's pixels are gone too
+};
+
+PictureLoss LossOf(Uint8 event) {
   switch (event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
+      return PictureLoss::OnScreen;
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-      return true;
+      return PictureLoss::Drawn;
     default:
-      return false;
+      return PictureLoss::None;
   }
 }
 
@@ -141,8 +148,20 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
         break;
       case SDL_WINDOWEVENT:
         state_->UpdateGeometry();
-        if (LosesPicture(e.window.event)) state_->renderer->ForgetPicture();
-        Scene::MarkDirty();  // resized, shown again or uncovered: draw anew
+        switch (LossOf(e.window.event)) {
+          case PictureLoss::OnScreen:
+            // Drawn in software, the window's pixels still hold the last picture: they are sent
+            // again instead of drawn again (the first frame's show would redraw it all).
+            if (state_->renderer->PictureIntact()) SDL_UpdateWindowSurface(state_->window.get());
+            else state_->renderer->ForgetPicture();
+            break;
+          case PictureLoss::Drawn:
+            state_->renderer->ForgetPicture();
+            break;
+          case PictureLoss::None:
+            break;
+        }
+        Scene::MarkDirty();  // a picture not kept is drawn anew; one kept finds nothing changed
         state_->input.Translate(e, events);  // a lost focus is input too
         break;
       case SDL_KEYDOWN:
