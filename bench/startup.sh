@@ -22,15 +22,17 @@ if [ -z "${INLAY_BENCH_UNDER_XVFB:-}" ]; then
   INLAY_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$@"
 fi
 
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
 echo "== building Release into $build" >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DINLAY_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target inlay bench_bare_sdl bench_launch bench_game_frame >/dev/null
+{
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DINLAY_BUILD_TESTS=OFF &&
+    cmake --build "$build" -j "$jobs" --target inlay bench_bare_sdl bench_launch bench_game_frame
+} >"$work/build.log" 2>&1 || { tail -40 "$work/build.log" >&2; exit 1; }
 inlay="$build/game/inlay"
 bare="$build/bench/bench_bare_sdl"
 launch="$build/bench/bench_launch"
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 # The game's caches live under --data-dir; nothing of the user's is read or written.
 export XDG_CACHE_HOME="$work/xdg-cache" INLAY_FRAME_STATS=1
 
