@@ -4,6 +4,7 @@
 #include "Scene/BoardPanel.h"
 #include "Scene/DeadEndNoticePanel.h"
 #include "Scene/DesignerPanel.h"
+#include "Scene/FocusLayer.h"
 #include "Scene/ItemButtonTemplate.h"
 #include "Scene/ItemListPanel.h"
 #include "Scene/MainMenuPanel.h"
@@ -111,6 +112,7 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   BuildDesignerPanel(designer, board, list, itemDatabase);
   designer.SetActive(options.designer);
   gameManager._SaveNoticeUI = &BuildSaveNoticePanel(canvas);
+  BuildFocusLayer(canvas, board, list);
   // The held block is drawn above everything else on the canvas.
   board.dragParent->SetAsLastSibling();
 

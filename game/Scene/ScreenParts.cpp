@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Script/Focus/DefaultFocus.h"
 #include "Script/UI/CompactForm.h"
 #include "Script/UI/LocalizedCaption.h"
 #include "Script/UI/ScreenCover.h"
@@ -89,6 +90,7 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, const Pl
   if (look.round) background.preserveAspect = true;
   auto& button = *object.AddComponent<engine::Button>();
   button.targetGraphic = &background;
+  if (look.primary) object.AddComponent<DefaultFocus>();
 
   const engine::Vector2 size = placement.sizeDelta;
   const bool hasCaption = !look.captionKey.empty();

@@ -75,6 +75,8 @@ TEST(ReplayFormat, EveryEventSurvivesFormattingAndParsing) {
       {8, Touch(TouchPhase::Moved, {11, 21}, 3)},
       {9, Touch(TouchPhase::Ended, {12, 22})},
       {9, Touch(TouchPhase::Canceled, {13, 23}, 1)},
+      {10, Named(Type::PadDown, "a")},
+      {10, Named(Type::PadUp, "rightshoulder")},
   };
   std::string text = "# a comment\n\n";
   for (const ReplayEvent& e : events) text += engine::FormatReplayLine(e.frame, e.event) + "\n";
@@ -134,6 +136,20 @@ TEST(ReplayFormat, KeysCarryTheirModifiers) {
   }
 }
 
+// Recordings made before controllers, and every button SDL names, read as they stand.
+TEST(ReplayFormat, ReadsEveryControllerButtonBesideOlderEvents) {
+  std::string text = "1 key Return\n1 down 0 5 6\n";
+  for (std::string_view button : engine::kPadButtons) text += "2 pad " + std::string(button) + " down # pressed\n";
+  const std::vector<ReplayEvent> parsed = ParseReplay(text, "pads.txt");
+  ASSERT_EQ(parsed.size(), 2 + std::size(engine::kPadButtons));
+  EXPECT_EQ(parsed[0].event.type, Type::Key);
+  EXPECT_EQ(parsed[1].event.type, Type::Down);
+  for (size_t i = 0; i < std::size(engine::kPadButtons); ++i) {
+    EXPECT_EQ(parsed[2 + i].event.type, Type::PadDown);
+    EXPECT_EQ(parsed[2 + i].event.text, engine::kPadButtons[i]);
+  }
+}
+
 TEST(ReplayFormat, MalformedLinesNameTheFileAndLine) {
   struct Case {
     std::string line;
@@ -159,6 +175,12 @@ TEST(ReplayFormat, MalformedLinesNameTheFileAndLine) {
       {"5 text \xff\xfe", "not valid UTF-8"},
       {"5 touch press 1 2", "touch phase \"press\""},
       {"5 touch begin 1 2 -1", "finger \"-1\""},
+      {"5 pad", "expected pad BUTTON down|up"},
+      {"5 pad a", "expected pad BUTTON down|up"},
+      {"5 pad a down now", "expected pad BUTTON down|up"},
+      {"5 pad A down", "\"A\" is no controller button"},
+      {"5 pad trigger down", "\"trigger\" is no controller button"},
+      {"5 pad dpup press", "state \"press\" is not down or up"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

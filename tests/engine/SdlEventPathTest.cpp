@@ -173,6 +173,45 @@ TEST_F(SdlEventPath, AShownOrUncoveredWindowKeepsItsPictureAndANewSizeLosesIt) {
   }
 }
 
+// A controller plugged in while the game runs: its buttons arrive by SDL's names, and pulling
+// it out with a button down releases that button.
+TEST_F(SdlEventPath, AControllerPluggedInWhileRunningPressesButtonsAndReleasesThemWhenPulledOut) {
+  // The offscreen window never has the focus, without which SDL holds a controller's buttons back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  Frame();  // the window opens it as it arrives
+  SDL_Joystick* stick = SDL_JoystickOpen(device);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  const auto pressed = [&](SDL_GameControllerButton button, bool down) {
+    SDL_JoystickSetVirtualButton(stick, button, down ? SDL_PRESSED : SDL_RELEASED);
+    SDL_JoystickUpdate();
+    return Frame();
+  };
+  std::vector<InputEvent> events = pressed(SDL_CONTROLLER_BUTTON_A, true);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, InputEvent::Type::PadDown);
+  EXPECT_EQ(events[0].text, "a");
+  events = pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].text, "dpleft");
+  events = pressed(SDL_CONTROLLER_BUTTON_A, false);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, InputEvent::Type::PadUp);
+  EXPECT_EQ(input.padHeld, std::vector<std::string>{"dpleft"});
+
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(device);
+  Frame();
+  EXPECT_TRUE(input.padHeld.empty()) << "the pulled controller's button is released";
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
 // The idle window waits for events with no end in sight; a signal must still reach the loop.
 TEST_F(SdlEventPath, AQuitSignalWakesTheWindowFromAWaitWithoutEnd) {
   constexpr double kHour = 3600;

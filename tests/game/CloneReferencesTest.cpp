@@ -15,6 +15,8 @@
 #include "Script/Feel/ComfortKeeper.h"
 #include "Script/Feel/FeelPlayer.h"
 #include "Script/Feel/ListSide.h"
+#include "Script/Focus/DefaultFocus.h"
+#include "Script/Focus/PlayFocus.h"
 #include "Script/GameManager.h"
 #include "Script/GamePlay.h"
 #include "Script/Holdings/BlockMoves.h"
@@ -91,13 +93,13 @@ std::vector<testsupport::ComponentType> AllTypes() {
                                   GridLayoutGroup, HorizontalLayoutGroup, Image, InputField, LayoutElement, ScrollRect,
                                   Slider, SortingLayer, Text, Toggle, ToggleGroup, VerticalLayoutGroup>();
   const auto game = testsupport::ComponentTypes<
-      AddPresetItemsScript, BlockMoves, ComfortKeeper, CompactForm, CreateItemManager, DeadEndNoticeUI, EventClass,
-      FaceCell, FaceUI, FeelPlayer,
-      GameCompleteUI, GameManager, GamePlay, GameToolUI, GetStarsUI, GuideUI, HoldingsAudit, HoverEvents, IamgeTip,
-      ImageStar, InvenGridManager, InvenGridScript, ItemButtonScript, ItemListManager, ItemScript, LanguageManager,
-      LevelSaveReport, ListSide, LoadItemDatabase, LoadSaveItems, LocalizedCaption, MainUI, MsgBoxUI, NextLevelUI,
-      ObjectPoolScript, PooledObject, SaveNoticeUI, ScreenCover, SettingUI, SlotHighlight, SlotLabels, SlotScript,
-      SlotSectorScript, SortAndFilterManager, SortOptionCaptions, StarInfoUI, TrashButtonScript, UndoShortcuts, WinFlourish>();
+      AddPresetItemsScript, BlockMoves, ComfortKeeper, CompactForm, CreateItemManager, DeadEndNoticeUI, DefaultFocus,
+      EventClass, FaceCell, FaceUI, FeelPlayer, GameCompleteUI, GameManager, GamePlay, GameToolUI, GetStarsUI,
+      GuideUI, HoldingsAudit, HoverEvents, IamgeTip, ImageStar, InvenGridManager, InvenGridScript, ItemButtonScript,
+      ItemListManager, ItemScript, LanguageManager, LevelSaveReport, ListSide, LoadItemDatabase, LoadSaveItems,
+      LocalizedCaption, MainUI, MsgBoxUI, NextLevelUI, ObjectPoolScript, PlayFocus, PooledObject, SaveNoticeUI,
+      ScreenCover, SettingUI, SlotHighlight, SlotLabels, SlotScript, SlotSectorScript, SortAndFilterManager,
+      SortOptionCaptions, StarInfoUI, TrashButtonScript, UndoShortcuts, WinFlourish>();
   all.insert(all.end(), game.begin(), game.end());
   return all;
 }

@@ -17,6 +17,10 @@ struct ModifierName {
 constexpr ModifierName kModifierNames[] = {{kCtrl, "Ctrl+"}, {kShift, "Shift+"}, {kAlt, "Alt+"}};
 }  // namespace
 
+bool IsPadButton(std::string_view name) {
+  return std::find(std::begin(kPadButtons), std::end(kPadButtons), name) != std::end(kPadButtons);
+}
+
 std::string KeyChordText(const KeyChord& chord) {
   std::string text;
   for (const ModifierName& m : kModifierNames) {
@@ -46,6 +50,7 @@ void InputFrame::BeginFrame() {
   std::fill(std::begin(up), std::end(up), false);
   wheel = 0;
   keysDown.clear();
+  padDown.clear();
   text.clear();
   focusLost = false;
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -79,6 +84,14 @@ void InputFrame::Apply(const InputEvent& e) {
       break;
     case InputEvent::Type::FocusLost:
       focusLost = true;
+      padHeld.clear();  // a controller's releases go to the window that has the focus
+      break;
+    case InputEvent::Type::PadDown:
+      padDown.push_back(e.text);
+      if (std::find(padHeld.begin(), padHeld.end(), e.text) == padHeld.end()) padHeld.push_back(e.text);
+      break;
+    case InputEvent::Type::PadUp:
+      std::erase(padHeld, e.text);
       break;
     case InputEvent::Type::Text:
       text += e.text;
@@ -134,6 +147,12 @@ bool Input::GetKeyDown(std::string_view name) {
 bool Input::GetKeyDown(std::string_view name, int modifiers) {
   return std::any_of(Frame().keysDown.begin(), Frame().keysDown.end(),
                      [&](const KeyChord& k) { return k.name == name && k.modifiers == modifiers; });
+}
+bool Input::GetPadButtonDown(std::string_view button) {
+  return std::find(Frame().padDown.begin(), Frame().padDown.end(), button) != Frame().padDown.end();
+}
+bool Input::GetPadButton(std::string_view button) {
+  return std::find(Frame().padHeld.begin(), Frame().padHeld.end(), button) != Frame().padHeld.end();
 }
 const std::string& Input::inputString() { return Frame().text; }
 bool Input::pointerIsTouch() { return Frame().pointerIsTouch; }

@@ -183,6 +183,14 @@ InputEvent ParseEvent(LineReader& reader, std::string_view name) {
     e.phase = ParsePhase(reader, args[0]);
     e.position = position(1);
     if (args.size() == 4) e.button = reader.WholeNumber(args[3], "finger", 0, INT32_MAX);
+  } else if (name == "pad") {
+    ExpectCount(reader, args, 2, 2, "pad BUTTON down|up");
+    if (!IsPadButton(args[0])) reader.Fail("\"" + std::string(args[0]) + "\" is no controller button");
+    if (args[1] != "down" && args[1] != "up") {
+      reader.Fail("controller button state \"" + std::string(args[1]) + "\" is not down or up");
+    }
+    e.type = args[1] == "down" ? InputEvent::Type::PadDown : InputEvent::Type::PadUp;
+    e.text = std::string(args[0]);
   } else {
     reader.Fail("unknown event \"" + std::string(name) + "\"");
   }
@@ -267,6 +275,10 @@ std::string FormatReplayLine(int frame, const InputEvent& e) {
     case InputEvent::Type::Clipboard:
       // A field takes one line, so the line breaks a paste drops change nothing.
       out += " clipboard " + WithoutLineBreaks(e.text);
+      break;
+    case InputEvent::Type::PadDown:
+    case InputEvent::Type::PadUp:
+      out += " pad " + WithoutLineBreaks(e.text) + (e.type == InputEvent::Type::PadDown ? " down" : " up");
       break;
     case InputEvent::Type::Touch:
       out += " touch ";

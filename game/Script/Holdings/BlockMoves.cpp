@@ -139,10 +139,26 @@ void BlockMoves::PutHeldBlockBack() {
   InvenGridManager& grid = board.Require();
   grid.RefrechColor(false);
   if (origin_ && !origin_->fromList && grid.AreaIsFree(origin_->anchor, origin_->size)) {
-    ItemScript::RecordOf(*ItemScript::selectedItem)->Size = origin_->size;
+    const ItemRef& record = ItemScript::RecordOf(*ItemScript::selectedItem);
+    record->Size = origin_->size;
+    record->quarterTurns = origin_->quarterTurns;
     Store(origin_->anchor);
   } else {
     ReturnToList();
+  }
+}
+
+void BlockMoves::TurnHeldBlock() {
+  if (!Holding()) return;
+  engine::GameObject& held = *ItemScript::selectedItem;
+  const ItemRef record = ItemScript::RecordOf(held);
+  IntVector2::Swap(record->Size);
+  record->quarterTurns = (record->quarterTurns + 1) % 4;
+  ItemScript::selectedItemSize = record->Size;
+  RequireComponent<ItemScript>(held).SetItemObject(record);
+  if (const engine::GameObject* waiting = board->selectedButton.Get()) {
+    auto& button = RequireComponent<ItemButtonScript>(*waiting);
+    if (button.item == record) button.SetColorAndSize();
   }
 }
 
@@ -172,6 +188,7 @@ void BlockMoves::Lift(engine::GameObject& block, Hold hold) {
   origin.fromList = false;
   origin.anchor = grid.AnchorOf(block);
   origin.size = ItemScript::RecordOf(block)->Size;
+  origin.quarterTurns = ItemScript::RecordOf(block)->quarterTurns;
   grid.GetItem(grid.slotGrid.at(origin.anchor.x, origin.anchor.y));
   TakeInHand(block, origin, hold);
   Note(rules::Move::Lift);
@@ -195,6 +212,7 @@ void BlockMoves::Swap(IntVector2 anchor, engine::GameObject& covered) {
   origin.fromList = false;
   origin.anchor = grid.AnchorOf(covered);
   origin.size = ItemScript::RecordOf(covered)->Size;
+  origin.quarterTurns = ItemScript::RecordOf(covered)->quarterTurns;
   grid.GetItem(grid.slotGrid.at(origin.anchor.x, origin.anchor.y));
   EmptyHand();
   StoreOnBoard(held, anchor);

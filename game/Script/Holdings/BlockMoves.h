@@ -68,6 +68,9 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   Hold hold() const { return hold_; }
   // The held block waits for the next press and release (after a tap, or a drop that left it).
   void HoldUntilNextPress() { hold_ = Hold::Tap; }
+  // The held block a quarter turn further, its picture with it (and its waiting button's). Not
+  // a move: the block stays in hand, and put back on the board it lies as it lay.
+  void TurnHeldBlock();
   // The rule for everything that happens while a block is held: it goes back where it came
   // from first (the list, or its slots on the board; the list when those are taken).
   void PutHeldBlockBack();
@@ -104,6 +107,7 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   struct Origin {
     bool fromList = true;
     IntVector2 anchor, size;   // on the board
+    int32_t quarterTurns = 0;  // of its picture there
     size_t listIndex = 0;      // in the list's records, while its button waits half transparent
   };
 

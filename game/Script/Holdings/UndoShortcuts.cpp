@@ -2,18 +2,10 @@
 
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/Misc/TypingInAField.h"
 #include "engine/Input.h"
-#include "engine/Ui/EventSystem.h"
-#include "engine/Ui/InputField.h"
 
 namespace {
-
-bool TypingInAField() {
-  const engine::EventSystem* events = engine::EventSystem::current();
-  const engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-  const engine::InputField* field = selected ? selected->GetComponent<engine::InputField>() : nullptr;
-  return field && field->isFocused();
-}
 
 // Under the menu or a screen over the board the keys would change a board nobody sees.
 bool BoardOutOfReach() { return GameManager::ins && !GameManager::ins->BoardInReach(); }

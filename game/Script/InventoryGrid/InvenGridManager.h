@@ -57,6 +57,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // The same rows as the file gives them: their solved places, which moving a record's block
   // never changes.
   std::vector<rules::LevelBlock> levelRows;
+  // Where the keyboard or a controller aims the held block: its lower left slot. While set it
+  // stands in for the slot under the pointer; the pointer moving takes over again.
+  std::optional<IntVector2> aimedAnchor;
   int32_t _nStep = 0;
   int32_t _nCurrentTip = 0;
   // The level file read at the last level start would break the board, so nothing of it is laid
@@ -108,7 +111,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // start, in play.
   bool CanLift(const engine::GameObject& block) const;
   // The world position of the lower left corner of the area the held block would be stored on,
-  // while the pointer is over a slot.
+  // while the pointer is over a slot or the held block is aimed.
   std::optional<engine::Vector3> HeldAreaCorner() const;
 
   // --- the board's book, read by the moves

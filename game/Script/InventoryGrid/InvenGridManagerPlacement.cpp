@@ -49,6 +49,7 @@ void InvenGridManager::Update() {
   BlockMoves& hand = moves.Require();
   if (!hand.Holding()) {
     dropPressDown_ = false;
+    aimedAnchor.reset();
     return;
   }
   const bool cancelled = PointerGestures::SecondPress() || engine::Input::GetKeyDown("Escape") ||
@@ -73,13 +74,15 @@ void InvenGridManager::Update() {
 }
 
 void InvenGridManager::CheckArea(IntVector2 itemSize) {
-  if (!highlightedSlot) {
+  if (!highlightedSlot && !aimedAnchor) {
     isOverEdge = true;
     engine::Log::Error("CheckArea !!!");
     return;
   }
   const IntVector2 half(itemSize.x / 2, itemSize.y / 2);
-  const IntVector2 start = RequireComponent<SlotScript>(*highlightedSlot).gridPos - half - SlotSectorScript::posOffset;
+  const IntVector2 start = aimedAnchor ? *aimedAnchor
+                                       : RequireComponent<SlotScript>(*highlightedSlot).gridPos - half -
+                                             SlotSectorScript::posOffset;
   const AxisSpan x = ClipToBoard(start.x, itemSize.x, gridSize.x);
   const AxisSpan y = ClipToBoard(start.y, itemSize.y, gridSize.y);
   totalOffset = start;
@@ -170,8 +173,9 @@ void InvenGridManager::RedoMove() {
 void InvenGridManager::SaveItemToGrid() {
   BlockMoves& hand = moves.Require();
   if (!hand.Holding()) return;  // a second call in the same frame finds the hand empty
-  // Only a slot under the pointer now counts: an area tested on an earlier hover never stores.
-  if (!SlotSectorScript::sectorScript || !highlightedSlot) {
+  // Only a slot under the pointer (or the aim) now counts: an area tested on an earlier hover
+  // never stores.
+  if (!aimedAnchor && (!SlotSectorScript::sectorScript || !highlightedSlot)) {
     if (SlotSectorScript::sectorScript && !_bIsEditorMode) PlayFeel(FeelEvent::NoFit);  // dropped on the board
     RefrechColor(false);
     hand.ReturnToList();
@@ -234,10 +238,12 @@ bool InvenGridManager::CanLift(const engine::GameObject& block) const {
 }
 
 std::optional<engine::Vector3> InvenGridManager::HeldAreaCorner() const {
-  if (!SlotSectorScript::sectorScript || !highlightedSlot || !ItemScript::selectedItem) return std::nullopt;
+  if (!ItemScript::selectedItem) return std::nullopt;
+  if (!aimedAnchor && (!SlotSectorScript::sectorScript || !highlightedSlot)) return std::nullopt;
   const IntVector2 size = ItemScript::selectedItemSize;
-  const IntVector2 start = RequireComponent<SlotScript>(*highlightedSlot).gridPos -
-                           IntVector2(size.x / 2, size.y / 2) - SlotSectorScript::posOffset;
+  const IntVector2 start = aimedAnchor ? *aimedAnchor
+                                       : RequireComponent<SlotScript>(*highlightedSlot).gridPos -
+                                             IntVector2(size.x / 2, size.y / 2) - SlotSectorScript::posOffset;
   // Measured from slot (0, 0), so an area reaching past the edge is drawn where it would lie.
   const engine::RectTransform& origin = slotGrid.at(0, 0).Require().transform();
   const float step = origin.worldRect().width;

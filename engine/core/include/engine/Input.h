@@ -40,17 +40,25 @@ std::string KeyChordText(const KeyChord& chord);
 // name, so "+" and "Keypad +" stay key names. Nothing is read off when no name would remain.
 KeyChord ParseKeyChord(std::string_view text);
 
+// The buttons of a game controller, by the names SDL gives them ("a", "dpup", "leftshoulder").
+// A and B are the lower and right face buttons, X and Y the left and upper ones, wherever a
+// maker prints its own letters.
+constexpr std::string_view kPadButtons[] = {
+    "a",     "b",         "x",          "y",            "back",   "guide",  "start",  "leftstick",
+    "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+bool IsPadButton(std::string_view name);
+
 // One event as a platform delivers it (also one line of a replay file).
 struct InputEvent {
   // Clipboard: the text a paste read from the system's clipboard. A recording carries it so
   // that the paste plays back alike; a frame takes no notice of it.
-  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch, FocusLost, Clipboard };
+  enum class Type { Move, Down, Up, Wheel, Key, Text, Touch, FocusLost, Clipboard, PadDown, PadUp };
   Type type = Type::Move;
   Vector2 position{};
   int button = 0;    // 0 primary, 1 secondary, 2 middle; the finger id of a touch
   float wheel = 0;   // positive: away from the user
   TouchPhase phase = TouchPhase::Began;
-  std::string text{};  // key name (SDL's), typed UTF-8 or the clipboard's
+  std::string text{};  // key name (SDL's), typed UTF-8, the clipboard's or a controller button (kPadButtons)
   int modifiers = kNoModifier;  // of a key
 };
 
@@ -63,6 +71,8 @@ struct InputFrame {
   float wheel = 0;
   std::vector<Touch> touches;
   std::vector<KeyChord> keysDown;
+  std::vector<std::string> padDown;  // controller buttons pressed this frame, in order
+  std::vector<std::string> padHeld;  // controller buttons held now
   std::string text;
   int pointerFinger = -1;       // the finger driving the pointer, -1 while none does
   bool pointerIsTouch = false;  // a finger moved the pointer last: nothing hovers once it lifts
@@ -89,6 +99,9 @@ class Input {
   static bool GetKeyDown(std::string_view keyName);
   // With exactly these modifiers held.
   static bool GetKeyDown(std::string_view keyName, int modifiers);
+  // A controller button (any controller) went down this frame, or is held.
+  static bool GetPadButtonDown(std::string_view button);
+  static bool GetPadButton(std::string_view button);
   static const std::string& inputString();
   // Whether a finger rather than the mouse moved the pointer last (texts then say "tap", not
   // "click").

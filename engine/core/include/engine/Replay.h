@@ -2,6 +2,7 @@
 // `#` starts a comment. Coordinates are screen pixels with the origin at the lower left.
 //   12 move X Y · 12 down BUTTON X Y · 12 up BUTTON X Y · 12 wheel DY · 12 key NAME
 //   12 text UTF8 · 12 touch begin|move|end|cancel X Y [FINGER] · 12 blur
+//   12 pad BUTTON down|up (a controller's button by SDL's name: a, b, dpup, leftshoulder, …)
 // `key` and `text` take the rest of the line as it stands (SDL key names hold blanks). A key's
 // modifiers lead its name, joined with "+": 12 key Ctrl+Shift+Z. `blur`: the window lost focus.
 #pragma once

@@ -10,6 +10,7 @@
 
 #include "GraphicsDevice.h"
 #include "PreferredLanguages.h"
+#include "SdlControllers.h"
 #include "SdlHandles.h"
 #include "SdlInputTranslator.h"
 #include "SdlRumble.h"
@@ -114,6 +115,7 @@ struct SdlPlatform::State {
   RendererPtr target;
   std::unique_ptr<SdlRenderer> renderer;
   SdlInputTranslator input;
+  SdlControllers controllers;
   bool vsync = false;
   bool shown = false;
   std::vector<SDL_Rect> presentRects;  // reused by every partial present
@@ -172,7 +174,7 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
         state_->input.Translate(e, events);
         break;
       default:
-        state_->input.Translate(e, events);
+        if (!state_->controllers.Translate(e, events)) state_->input.Translate(e, events);
         break;
     }
   }

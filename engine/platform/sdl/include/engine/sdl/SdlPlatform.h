@@ -1,7 +1,8 @@
 // The desktop platform: one resizable high-DPI window, titled after the app, with an accelerated,
 // vsynced renderer (software when none can be had, when asked, or when there is no graphics device for
-// OpenGL to use; SDL_RENDER_DRIVER overrides the choice), mouse, keyboard, text and touch
-// input. The window shows with its first frame. F11 toggles full screen; closing the window
+// OpenGL to use; SDL_RENDER_DRIVER overrides the choice), mouse, keyboard, text, touch and game
+// controller input (controllers plugged in and out while the game runs). The window shows with
+// its first frame. F11 toggles full screen; closing the window
 // quits the application; going to the background (on a phone) saves the preferences at once, as
 // the system may end the game there.
 #pragma once
