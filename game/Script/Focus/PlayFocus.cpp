@@ -98,6 +98,7 @@ void PlayFocus::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(list);
   visit(ring);
   visit(control_);
+  visit(lastControls_);
 }
 
 void PlayFocus::Update() {
@@ -181,10 +182,19 @@ void PlayFocus::SwitchGroup(int step) {
 void PlayFocus::Settle() {
   if (!targets_.listButtons.empty()) listIndex_ = std::min(listIndex_, targets_.listButtons.size() - 1);
   const auto& controls = targets_.controls;
-  if (!controls.empty() && std::find(controls.begin(), controls.end(), control_) == controls.end()) {
+  const auto isNew = [&](const engine::Ref<engine::Selectable>& c) {
+    return std::find(lastControls_.begin(), lastControls_.end(), c) == lastControls_.end();
+  };
+  const auto isMarked = [](const engine::Ref<engine::Selectable>& c) {
+    return c->gameObject().GetComponent<DefaultFocus>() != nullptr;
+  };
+  // A screen that opens with a call to action takes the focus to it.
+  const auto opened = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return isNew(c) && isMarked(c); });
+  if (opened != controls.end()) {
+    control_ = *opened;
+  } else if (!controls.empty() && std::find(controls.begin(), controls.end(), control_) == controls.end()) {
     // A screen's call to action first, else what reads first.
-    const auto marked = std::find_if(controls.begin(), controls.end(),
-                                     [](const auto& c) { return c->gameObject().template GetComponent<DefaultFocus>(); });
+    const auto marked = std::find_if(controls.begin(), controls.end(), isMarked);
     if (marked != controls.end()) {
       control_ = *marked;
     } else {
@@ -193,6 +203,7 @@ void PlayFocus::Settle() {
       control_ = controls[*FocusGeometry::First(rects)];
     }
   }
+  lastControls_ = controls;
   if (moves->Holding()) {
     SettleAim();
   } else if (!targets_.slots.empty() && !targets_.Reaches(slot_)) {

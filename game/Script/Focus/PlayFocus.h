@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,7 @@ class PlayFocus : public engine::Cloneable<PlayFocus> {
   size_t listIndex_ = 0;
   IntVector2 slot_;
   engine::Ref<engine::Selectable> control_;
+  std::vector<engine::Ref<engine::Selectable>> lastControls_;  // seen at the last settling
   bool shown_ = false;
   bool refreshPending_ = false;
   bool heldFromList_ = false;  // at the end of the last frame
