@@ -17,7 +17,11 @@ namespace {
 constexpr engine::Vector2 kCardSize{760, 600};
 constexpr engine::Vector2 kCardCentre{-220, 100};
 constexpr engine::Vector2 kMenuButtonSize{360, 112};
-constexpr engine::Vector2 kPlaySize{480, 140};
+// Play and the level map side by side under the card, together as wide as it.
+constexpr engine::Vector2 kPlaySize{380, 140};
+constexpr engine::Vector2 kLevelMapSize{360, 140};
+constexpr float kPlayOffset = -(kCardSize.x - kPlaySize.x) / 2;
+constexpr float kLevelMapOffset = (kCardSize.x - kLevelMapSize.x) / 2;
 constexpr float kPlayBelowCard = kCardSize.y / 2 + 110;  // from the card's centre to Play's
 constexpr engine::Vector2 kQuitSize{260, 104};
 constexpr float kEdge = 20;  // off the screen's edges on a phone
@@ -95,10 +99,17 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
 
   AddCentreCard(menuObject);
   engine::GameObject& play =
-      AddButton(menuObject, "ButtonPlay", Centered(kPlaySize, {kCardCentre.x, kCardCentre.y - kPlayBelowCard}),
+      AddButton(menuObject, "ButtonPlay", Centered(kPlaySize, {kCardCentre.x + kPlayOffset, kCardCentre.y - kPlayBelowCard}),
                 {.icon = "Image/ui/play", .captionKey = "Play", .primary = true})
           .gameObject();
-  PlaceWhenCompact(play, Centered(kPlaySize, {0, kCompactCardCentreY - kPlayBelowCard * kCompactCardScale}), kCompactCardScale);
+  const float compactBelowCard = kCompactCardCentreY - kPlayBelowCard * kCompactCardScale;
+  PlaceWhenCompact(play, Centered(kPlaySize, {kPlayOffset * kCompactCardScale, compactBelowCard}), kCompactCardScale);
+  engine::Button& levelMap =
+      AddButton(menuObject, "ButtonLevelMap", Centered(kLevelMapSize, {kCardCentre.x + kLevelMapOffset, kCardCentre.y - kPlayBelowCard}),
+                {.icon = "Image/ui/levels", .captionKey = "Levels"});
+  levelMap.onClick.AddListener([] { RequireGameManager().OpenLevelMapUI(); });
+  PlaceWhenCompact(levelMap.gameObject(), Centered(kLevelMapSize, {kLevelMapOffset * kCompactCardScale, compactBelowCard}),
+                   kCompactCardScale);
   AddRightColumn(menuObject, menu, out);
   // Below the Quit button, which stays in reach while the panel is open; on a phone it covers
   // the whole menu right of the star panel and Quit.

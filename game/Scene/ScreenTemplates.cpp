@@ -11,4 +11,5 @@ void RegisterScreenTemplates() {
   engine::Resources::RegisterTemplate("UI/NextLevelUI", BuildNextLevelTemplate);
   engine::Resources::RegisterTemplate("UI/GetStarsUI", BuildGetStarsTemplate);
   engine::Resources::RegisterTemplate("UI/GameCompleteUI", BuildGameCompleteTemplate);
+  engine::Resources::RegisterTemplate("UI/LevelMapUI", BuildLevelMapTemplate);
 }

@@ -19,3 +19,4 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate();
 std::unique_ptr<engine::GameObject> BuildNextLevelTemplate();
 std::unique_ptr<engine::GameObject> BuildGetStarsTemplate();
 std::unique_ptr<engine::GameObject> BuildGameCompleteTemplate();
+std::unique_ptr<engine::GameObject> BuildLevelMapTemplate();

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Rules/LevelRules.h"
+#include "Rules/LevelProgress.h"
 #include "Rules/Stars.h"
 #include "Script/Feel/FeelPlayer.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
+#include "Script/Misc/LevelBest.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/FaceUI.h"
@@ -17,6 +19,7 @@
 #include "Script/UI/GameCompleteUI.h"
 #include "Script/UI/GetStarsUI.h"
 #include "Script/UI/GuideUI.h"
+#include "Script/UI/LevelMapUI.h"
 #include "Script/UI/MainUI.h"
 #include "Script/UI/MsgBoxUI.h"
 #include "Script/UI/NextLevelUI.h"
@@ -44,7 +47,7 @@ constexpr int32_t kMsgLevelDamaged = 4;
 constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 
 constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
-                                     "msgBoxType", "savesFailing", "tutorialLesson"};
+                                     "msgBoxType", "savesFailing", "tutorialLesson", "levelMap"};
 
 InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
 
@@ -116,10 +119,13 @@ void GameManager::OpenGetStarsUI() { OpenScreen(_GetStarsUI, "UI/GetStarsUI"); }
 void GameManager::CloseGetStarsUI() { CloseScreen(_GetStarsUI); }
 void GameManager::OpenGameCompleteUI() { OpenScreen(_GameCompleteUI, "UI/GameCompleteUI"); }
 void GameManager::CloseGameCompleteUI() { CloseScreen(_GameCompleteUI); }
+void GameManager::OpenLevelMapUI() { OpenScreen(_LevelMapUI, "UI/LevelMapUI"); }
+void GameManager::CloseLevelMapUI() { CloseScreen(_LevelMapUI); }
 
 bool GameManager::BoardInReach() const {
   if (_MainUI && _MainUI->gameObject().activeInHierarchy()) return false;
-  return !_NextLevelUI && !_MsgBoxUI && !_GuideUI && !_FaceUI && !_SettingUI && !_GetStarsUI && !_GameCompleteUI;
+  return !_NextLevelUI && !_MsgBoxUI && !_GuideUI && !_FaceUI && !_SettingUI && !_GetStarsUI && !_GameCompleteUI &&
+         !_LevelMapUI;
 }
 
 // --- game flow
@@ -165,9 +171,24 @@ void GameManager::PlayGame() {
   OpenGameToolUI();
 }
 
+void GameManager::PlayLevel(int32_t level) {
+  if (!rules::LevelOpen(level, kStoredLevel.Read())) return;
+  CloseLevelMapUI();
+  if (level != _nCurrentLevel) {
+    Board().StartLevel(level);
+    _nTip = rules::kLevelReward;
+  }
+  PlayGame();
+}
+
 void GameManager::ExitGameToMainUI() {
   PutHeldBlockBack();
   if (InTutorialLesson()) EndTutorial(false);  // a lesson left halfway gives the player's level back
+  // The menu's Play goes on from the level reached, whichever level was played again.
+  if (const int32_t reached = kStoredLevel.Read(); _nCurrentLevel != reached) {
+    Board().StartLevel(reached);
+    _nTip = rules::kLevelReward;
+  }
   _MainUI->gameObject().SetActive(true);
   _MainUI->SetShowLevel();
   CloseGameToolUI();
@@ -175,8 +196,11 @@ void GameManager::ExitGameToMainUI() {
 
 void GameManager::NextLevel() {
   PutHeldBlockBack();
-  if (_nTip > 0) PlayFeel(FeelEvent::StarEarned);
-  _nLevelStar = rules::StarsAfter(_nLevelStar, _nTip);
+  // A level played again pays only what beats the best earned on it before.
+  const int32_t earned = rules::StarsBeyondBest(_nTip, LevelBest::Read(_nCurrentLevel));
+  LevelBest::Raise(_nCurrentLevel, _nTip);
+  if (earned > 0) PlayFeel(FeelEvent::StarEarned);
+  _nLevelStar = rules::StarsAfter(_nLevelStar, earned);
   engine::Log::Info("_nTip = " + std::to_string(_nTip) + "_nLevelStar = " + std::to_string(_nLevelStar));
   engine::PlayerPrefs::SetInt("LevelStar", _nLevelStar);
   _StarInfoUI->_TextStarInfo->SetText(std::to_string(_nLevelStar));
@@ -326,9 +350,11 @@ void GameManager::RegisterStateDump() {
     if (_SaveNoticeUI && _SaveNoticeUI->Shown()) shown.push_back("SaveNoticeUI");
     if (_GetStarsUI) shown.push_back("GetStarsUI");
     if (_GameCompleteUI) shown.push_back("GameCompleteUI");
+    if (_LevelMapUI) shown.push_back("LevelMapUI");
     return shown;
   });
   engine::StateDump::Register("msgBoxType", [this] { return _MsgBoxUI ? json(_MsgBoxUI->_nType) : json(nullptr); });
   engine::StateDump::Register("tutorialLesson", [this] { return json(InTutorialLesson()); });
+  engine::StateDump::Register("levelMap", [] { return LevelMapUI::State(); });
   engine::StateDump::Register("savesFailing", [] { return json(engine::PlayerPrefs::LastSaveFailed()); });
 }

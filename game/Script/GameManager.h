@@ -24,6 +24,7 @@ class GuideUI;
 class SaveNoticeUI;
 class GetStarsUI;
 class GameCompleteUI;
+class LevelMapUI;
 class FeelPlayer;
 
 class GameManager : public engine::Cloneable<GameManager> {
@@ -40,6 +41,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   engine::Ref<SaveNoticeUI> _SaveNoticeUI;  // scene; says when progress cannot be saved
   engine::Ref<GetStarsUI> _GetStarsUI;
   engine::Ref<GameCompleteUI> _GameCompleteUI;
+  engine::Ref<LevelMapUI> _LevelMapUI;
   int32_t _nSoundSetting = 0;  // 1 music on, 0 off; written by the main menu
   engine::Ref<engine::AudioSource> _AudioSource;
   engine::Ref<FeelPlayer> _FeelPlayer;  // the effects and buzzes of play
@@ -73,12 +75,18 @@ class GameManager : public engine::Cloneable<GameManager> {
   // The end of the last level: congratulations and the way back to the menu.
   void OpenGameCompleteUI();
   void CloseGameCompleteUI();
+  // Every level, open up to the level reached, with the best stars earned on each.
+  void OpenLevelMapUI();
+  void CloseLevelMapUI();
 
   // Whether the player can reach the board: a level is in play and no screen lies over it.
   bool BoardInReach() const;
 
   // --- game flow
   void PlayGame();
+  // An open level from the level map: the level in play goes on where it was, any other one
+  // starts afresh. The level reached stays as it is.
+  void PlayLevel(int32_t level);
   void ExitGameToMainUI();
   void NextLevel();
   void ReplayLevel();

@@ -53,7 +53,7 @@ const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
     {"es", {"Normal", "Normal+"}},
     {"pt", {"Menu", "Normal", "Normal+", "Waffle"}},
     {"it", {"Domino", "Menu"}},
-    {"nl", {"Level", "Level ascending", "Level descending", "Tip"}},
+    {"nl", {"Level", "Level ascending", "Level descending", "Levels", "Tip"}},
     {"tr", {"Waffle"}},
     {"id", {"Level", "Level ascending", "Level descending"}},
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Rules/LevelFile.h"
+#include "Rules/LevelProgress.h"
 #include "Rules/LevelRules.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/GameManager.h"
@@ -20,6 +21,7 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
+#include "Script/Misc/StoredInt.h"
 #include "Script/UI/LevelSaveReport.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -159,11 +161,12 @@ void InvenGridManager::RemoveGridItems() {
   }
 }
 
-void InvenGridManager::NextLevel() {
-  GameManager& game = RequireGameManager();
-  ++game._nCurrentLevel;
+void InvenGridManager::NextLevel() { StartLevel(RequireGameManager()._nCurrentLevel + 1); }
+
+void InvenGridManager::StartLevel(int32_t level) {
+  RequireGameManager()._nCurrentLevel = level;
   LayLevel();
-  engine::PlayerPrefs::SetInt("CurrentLevel", game._nCurrentLevel);
+  engine::PlayerPrefs::SetInt(kStoredLevel.key, rules::ReachedAfter(kStoredLevel.Read(), level));
 }
 
 void InvenGridManager::LayLevel() {

@@ -81,6 +81,8 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // Every stored block back to the pool, every slot free and grey.
   void RemoveGridItems();
   void NextLevel();
+  // `level` laid out afresh with a new history; the level reached is kept when it is higher.
+  void StartLevel(int32_t level);
   void Replay();
   // In play, a full board completes the level: the tutorial's last step while it shows, the
   // level complete screen otherwise. Returns whether it did.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Rules/LevelProgress.h"
 #include "Script/GameManager.h"
+#include "Script/Misc/LevelBest.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/NewTable.h"
@@ -23,7 +25,11 @@ void NextLevelUI::Start() {
   if (_TextTitle) _TextTitle->SetText(NewTableText("Level") + " " + std::to_string(gm._nCurrentLevel));
   // What Next Level adds to the balance.
   if (const engine::Ref<engine::Text> reward = FindInChildren<engine::Text>(root, "TextReward")) {
-    reward->SetText(NewTableText("Reward") + " +" + std::to_string(gm._nTip));
+    // Played again, the level pays what beats the best earned on it before.
+    const int32_t best = LevelBest::Read(gm._nCurrentLevel);
+    reward->SetText(best > 0 ? NewTableFormat("Reward beyond best", {std::to_string(rules::StarsBeyondBest(gm._nTip, best)),
+                                                                     std::to_string(best)})
+                             : NewTableText("Reward") + " +" + std::to_string(gm._nTip));
   }
   if (_ImageStar && _ObjStarInfo) {
     for (int i = 0; i < gm._nTip; ++i) {

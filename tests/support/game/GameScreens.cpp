@@ -58,6 +58,9 @@ const std::vector<ScreenCase>& GameScreens() {
       {"GetStars", "", [](LiveGame&) { LiveGame::game().OpenGetStarsUI(); }},
       {"LevelComplete", R"("CurrentLevel": 5)", [](LiveGame&) { LiveGame::game().OpenNextLevelUI(); }},
       {"GameComplete", R"("CurrentLevel": 40)", [](LiveGame&) { LiveGame::game().OpenGameCompleteUI(); }},
+      // Some levels finished with stars, the level reached, and the locked ones beyond it.
+      {"LevelMap", R"("CurrentLevel": 12, "LevelBest1": 3, "LevelBest2": 1, "LevelBest11": 2)",
+       [](LiveGame& live) { Press(live, "MainUI/ButtonLevelMap"); }},
   };
   return screens;
 }
