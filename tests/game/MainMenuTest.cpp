@@ -158,7 +158,8 @@ TEST_F(MainMenuTest, LevelDisplayCountsTheFortyLevelsAndFollowsTheReturn) {
 
   live.Click(CanvasChild("MainUI/ButtonPlay"));
   EXPECT_FALSE(Menu().gameObject().activeSelf());
-  LiveGame::game()._nCurrentLevel = 13;
+  LiveGame::game()._nCurrentLevel = 13;  // reached, as Next Level stores it
+  engine::PlayerPrefs::SetInt("CurrentLevel", 13);
   live.Click(LiveGame::game()._GameToolUI->_BtnExit->gameObject());
   EXPECT_TRUE(Menu().gameObject().activeSelf());
   EXPECT_EQ(Menu()._TextLevel->text(), "Level 13 of 40");
