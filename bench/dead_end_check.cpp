@@ -39,7 +39,7 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-InvenGridManager& Board() { return ItemButtonScript::invenManager.Require(); }
+InvenGridManager& Board() { return ItemButtonScript::invenManager().Require(); }
 
 // One move of the sequence: a list block laid at a random slot where it fits, or the last move
 // undone.

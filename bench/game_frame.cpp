@@ -122,7 +122,7 @@ void CarryHeldBlockOverTheBoard(benchmark::State& state, Platform& platform, Red
     const engine::Vector2 from = buttons.front()->transform().worldRect().center();
     Step(engine, platform, {Pointer(Type::Move, from), Pointer(Type::Down, from)});
     Step(engine, platform, {Pointer(Type::Move, {from.x + 40, from.y})}, 2);
-    if (!ItemScript::selectedItem) throw std::runtime_error("no block in hand after the drag");
+    if (!ItemScript::selectedItem()) throw std::runtime_error("no block in hand after the drag");
 
     const std::vector<engine::Vector2> path = QuarterPath();
     for (const engine::Vector2& p : path) Step(engine, platform, {Pointer(Type::Move, p)});  // caches warm

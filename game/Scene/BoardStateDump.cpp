@@ -40,9 +40,9 @@ nlohmann::json DumpBoard(const InvenGridManager& board) {
 }
 
 nlohmann::json DumpHand() {
-  if (!ItemScript::selectedItem) return nullptr;
-  const ItemClass& record = *ItemScript::RecordOf(*ItemScript::selectedItem);
-  return {{"id", record.GlobalID}, {"size", Pair(ItemScript::selectedItemSize)}};
+  if (!ItemScript::selectedItem()) return nullptr;
+  const ItemClass& record = *ItemScript::RecordOf(*ItemScript::selectedItem());
+  return {{"id", record.GlobalID}, {"size", Pair(ItemScript::selectedItemSize())}};
 }
 
 void RegisterBoardStateDump(InvenGridManager& board) {

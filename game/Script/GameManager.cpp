@@ -35,9 +35,8 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 
-GameManager* GameManager::ins = nullptr;
 
-GameManager& RequireGameManager() { return Require(GameManager::ins, "GameManager.ins"); }
+GameManager& RequireGameManager() { return Require(GameManager::ins(), "GameManager.ins"); }
 
 namespace {
 
@@ -49,11 +48,11 @@ constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
                                      "msgBoxType", "savesFailing", "tutorialLesson", "levelMap"};
 
-InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
+InvenGridManager& Board() { return *ItemButtonScript::invenManager(); }
 
 // Whatever the flow does next, a held block goes back where it came from first.
 void PutHeldBlockBack() {
-  if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->moves->PutHeldBlockBack();
+  if (InvenGridManager* board = ItemButtonScript::invenManager().Get()) board->moves->PutHeldBlockBack();
 }
 
 }  // namespace
@@ -65,13 +64,13 @@ void GameManager::Awake() {
     _nLevelStar = 0;
     engine::PlayerPrefs::SetInt("LevelStar", 0);
   }
-  ins = this;
+  ins() = this;
   _Canvas = engine::GameObject::Find("Canvas");
   RegisterStateDump();
 }
 
 void GameManager::OnDestroy() {
-  if (ins == this) ins = nullptr;
+  if (ins() == this) ins() = nullptr;
   for (const char* key : kDumpKeys) engine::StateDump::Unregister(key);
 }
 
@@ -327,11 +326,11 @@ void GameManager::RegisterStateDump() {
   engine::StateDump::Register("stars", [this] { return json(_nLevelStar); });
   engine::StateDump::Register("levelReward", [this] { return json(_nTip); });
   engine::StateDump::Register("tipsTaken", [] {
-    const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+    const InvenGridManager* board = ItemButtonScript::invenManager().Get();
     return board ? json(board->_nCurrentTip) : json(nullptr);
   });
   engine::StateDump::Register("step", [] {
-    const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+    const InvenGridManager* board = ItemButtonScript::invenManager().Get();
     return board ? json(board->_nStep) : json(nullptr);
   });
   engine::StateDump::Register("locale", [] {

@@ -51,7 +51,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   int32_t _nTip = 3;         // level reward: stars that finishing this level adds
 
   // The one game-flow object; set in Awake so every other component finds it at its Start.
-  static GameManager* ins;
+  static GameManager*& ins();  // this game's manager, kept in its GameContext
 
   void Awake() override;
   void OnDestroy() override;

@@ -47,7 +47,7 @@ IntVector2 Turned(IntVector2 size) { return {size.y, size.x}; }
 
 }  // namespace
 
-InvenGridManager& GamePlayer::Board() { return ItemButtonScript::invenManager.Require(); }
+InvenGridManager& GamePlayer::Board() { return ItemButtonScript::invenManager().Require(); }
 
 void GamePlayer::Press(const engine::GameObject& control, const char* what) {
   if (!control.activeInHierarchy()) Fail(std::string(what) + " is not shown");

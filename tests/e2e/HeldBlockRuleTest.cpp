@@ -37,7 +37,7 @@ constexpr int32_t kDomino = 3;  // 1 × 2
 // goes to (2, 2).
 constexpr IntVector2 kChestSlot{2, 2};
 
-InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
+InvenGridManager& Board() { return *ItemButtonScript::invenManager(); }
 
 Vector2 SectorPoint(IntVector2 slot, int quadNum) {
   for (const SlotSectorScript* sector : Board().slotGrid.at(slot.x, slot.y)->GetComponentsInChildren<SlotSectorScript>()) {
@@ -93,7 +93,7 @@ void Hold(Game& g, HeldFrom from) {
     rt.MoveTo(SectorPoint({3, 6}, 1));  // over the board, still pressed
     rt.Step();
   }
-  ASSERT_TRUE(ItemScript::selectedItem);
+  ASSERT_TRUE(ItemScript::selectedItem());
 }
 
 void Click(Game& g, const char* control) { g.live.Click(Named(control)); }
@@ -204,7 +204,7 @@ TEST(HeldBlockRuleOnTouch, ASecondFingerCallsOffTheDrag) {
   rt.Step();
   rt.Touch(engine::TouchPhase::Moved, SectorPoint({3, 6}, 1));
   rt.Step();
-  ASSERT_TRUE(ItemScript::selectedItem);
+  ASSERT_TRUE(ItemScript::selectedItem());
   rt.Touch(engine::TouchPhase::Began, {1500, 300}, 1);
   rt.Step();
   rt.Touch(engine::TouchPhase::Ended, {1500, 300}, 1);
@@ -218,7 +218,7 @@ TEST(HeldBlockRuleOnTrash, TheTrashThrowsTheHeldBlockAway) {
   Game g;
   Hold(g, HeldFrom::BoardAfterATap);
   Click(g, "ButtonTrash");
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   const nlohmann::json holdings = Holdings();
   EXPECT_EQ(holdings["board"].size(), 3u);
   EXPECT_EQ(std::count(holdings["list"].begin(), holdings["list"].end(), kChest), 0);

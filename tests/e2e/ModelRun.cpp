@@ -34,7 +34,7 @@ constexpr float kPastTheDragThreshold = 12;
 constexpr Vector2 kSecondFinger{1500, 300};
 constexpr int32_t kTopLevel = 40;
 
-InvenGridManager& Board() { return ItemButtonScript::invenManager.Require(); }
+InvenGridManager& Board() { return ItemButtonScript::invenManager().Require(); }
 
 struct ShownButton {
   engine::Rect rect;
@@ -103,7 +103,7 @@ ModelBooks GameBooks() {
     }
   }
   for (const ItemRef& record : *board.listManager->currentItemList) books.list.insert(record->GlobalID);
-  if (ItemScript::selectedItem) books.hand = ItemScript::RecordOf(*ItemScript::selectedItem)->GlobalID;
+  if (ItemScript::selectedItem()) books.hand = ItemScript::RecordOf(*ItemScript::selectedItem())->GlobalID;
   return books;
 }
 
@@ -414,8 +414,8 @@ std::optional<std::string> ModelRun::PlayControl(const std::string& name) {
       if (extra.size() != 1) return "the creation tool did not add exactly one block to the list";
       model_.Create(*extra.begin(), {}, true);
     } else {
-      if (!ItemScript::selectedItem) return "the creation tool put no block in hand";
-      model_.Create(*game.hand, ItemScript::selectedItemSize, false);
+      if (!ItemScript::selectedItem()) return "the creation tool put no block in hand";
+      model_.Create(*game.hand, ItemScript::selectedItemSize(), false);
     }
   }
   return std::nullopt;
@@ -430,7 +430,7 @@ HoldingsModel::RowRecord ModelRun::FindRowRecord(const LevelRow& row) const {
     found.where = anchor == row.anchor && size == row.size ? Where::InPlace : Where::OnTheBoard;
     found.anchor = anchor;
   };
-  if (ItemScript::selectedItem && ItemScript::RecordOf(*ItemScript::selectedItem) == record) {
+  if (ItemScript::selectedItem() && ItemScript::RecordOf(*ItemScript::selectedItem()) == record) {
     if (const std::optional<IntVector2> back = model_.HeldGoesBackTo()) {
       onBoardAt(*back, record->Size);
     } else {

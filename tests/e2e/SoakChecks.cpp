@@ -38,7 +38,7 @@ engine::Ref<T> Required(engine::Ref<T> ref, const char* what) {
 SoakChecks::SoakChecks(engine::Scene& scene, size_t objectBound)
     : scene_(scene),
       objectBound_(objectBound),
-      board_(Required(ItemButtonScript::invenManager, "the board")),
+      board_(Required(ItemButtonScript::invenManager(), "the board")),
       blockPool_(Required(board_->itemEquipPool, "the block pool")),
       buttonPool_(Required(board_->listManager->itemButtonPool, "the button pool")),
       dragParent_(Required(engine::Ref<engine::GameObject>(engine::GameObject::FindWithTag("DragParent")), "DragParent")) {}
@@ -92,7 +92,7 @@ std::optional<std::string> SoakChecks::BoardFault() const {
 
 std::optional<std::string> SoakChecks::HandFault() const {
   if (!dragParent_) return "DragParent is gone";
-  const engine::GameObject* held = ItemScript::selectedItem.Get();
+  const engine::GameObject* held = ItemScript::selectedItem().Get();
   if (held && !held->activeInHierarchy()) return "the hand holds inactive " + held->Path();
   // DragParent shows the held block and nothing else: any other block there floats on screen
   // with nobody to put it down.

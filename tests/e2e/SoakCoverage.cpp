@@ -24,7 +24,7 @@ const std::set<std::string>& SoakCoverage::AllScreens() {
 }
 
 void SoakCoverage::NoteFrame() {
-  const GameManager* game = GameManager::ins;
+  const GameManager* game = GameManager::ins();
   if (!game) return;
   highestLevel_ = std::max(highestLevel_, game->_nCurrentLevel);
   if (const MainUI* menu = game->_MainUI.Get(); menu && menu->gameObject().activeInHierarchy()) {

@@ -99,7 +99,7 @@ TEST(WholeGame, TwoTipsCostTwoStarsAtOnceAndLeaveAReward) {
   player.PressTip();
   EXPECT_EQ(game._nLevelStar, kFirstStars - 2);
   EXPECT_EQ(game._nTip, kLevelReward - 2);
-  EXPECT_EQ(ItemButtonScript::invenManager->_nCurrentTip, 2);
+  EXPECT_EQ(ItemButtonScript::invenManager()->_nCurrentTip, 2);
 
   player.LayLevel(5);
   live.runtime().Step();

@@ -65,7 +65,7 @@ void CheckBlocks(const testsupport::BoardFixture& fixture) {
                         static_cast<int64_t>(record._nSaveY) + record.Size.y <= board.gridSize.y;
     Check(inside, "a stored block reaches outside the grid");
   }
-  Check(!ItemScript::selectedItem, "the level start left a block in hand");
+  Check(!ItemScript::selectedItem(), "the level start left a block in hand");
 }
 
 // What the reader accepts lies on the board, one block a slot, each of a kind it knows.

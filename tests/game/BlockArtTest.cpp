@@ -27,7 +27,7 @@ TEST(BlockArt, ATurnedBlockShowsItsPictureTurnedInTheListAndInHand) {
   EXPECT_EQ(book.iconImage->transform().size(), engine::Vector2(120, 80));
 
   book.PointerDown();
-  const engine::GameObject& held = *ItemScript::selectedItem;
+  const engine::GameObject& held = *ItemScript::selectedItem();
   EXPECT_EQ(held.GetComponent<engine::Image>()->quarterTurns(), 1);
   EXPECT_GT(held.transform().size().x, held.transform().size().y);
   // A second turn stands the picture on its head in the upright rect: a turn, not a flip back.

@@ -46,7 +46,7 @@ TEST(BoardStart, LevelOneLaysOutTenBlocksAndEveryOtherLevelThree) {
     EXPECT_EQ(f.StoredBlockCount(), count);
     EXPECT_EQ(f.board()._itemList.size(), 11u);
     EXPECT_EQ(f.board().checkState, 2);
-    EXPECT_FALSE(ItemScript::selectedItem);
+    EXPECT_FALSE(ItemScript::selectedItem());
     EXPECT_EQ(f.log().Count("InitGrid !!!"), 1u);
   }
 }
@@ -117,7 +117,7 @@ TEST_P(RefusedLevelFile, LaysOutNothingLogsWhyAndTheGameGoesOn) {
   EXPECT_TRUE(f.log().ContainsAt(engine::LogLevel::Error, c.reason)) << c.reason;
   EXPECT_FALSE(f.log().ContainsAt(engine::LogLevel::Error, "InvenGridManager.Start")) << "nothing throws";
   // Nothing is left half done: the hand is empty and every block object is back in its pool.
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(f.dragParent().childCount(), 0);
   for (const ItemScript* block : AllBlocks()) {
     EXPECT_EQ(block->gameObject().parent(), &f.blockPool().gameObject()) << block->gameObject().Path();

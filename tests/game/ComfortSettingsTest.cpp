@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                       // A slot the held block fits shows the deeper colour.
                       const Color32 shown = SlotHighlight::Shown(SlotColorHighlights::Green, true);
-                      InvenGridManager& board = ItemButtonScript::invenManager.Require();
+                      InvenGridManager& board = ItemButtonScript::invenManager().Require();
                       board.ColorChangeLoop(SlotColorHighlights::Green, IntVector2(1, 1), IntVector2(0, 0));
                       return board.slotGrid.at(0, 0)->GetComponent<SlotHighlight>()->art->color() == shown.ToColor();
                     }},

@@ -26,7 +26,7 @@ using testsupport::GameDesignerScene;
 constexpr int32_t kBook = 7;  // 2 × 3 in the catalogue
 constexpr int32_t kCatalogueKinds = 18;
 
-const ItemClass& HeldRecord() { return *ItemScript::RecordOf(ItemScript::selectedItem.Require()); }
+const ItemClass& HeldRecord() { return *ItemScript::RecordOf(ItemScript::selectedItem().Require()); }
 
 // The one record of `after` that `before` lacks.
 const ItemClass& AddedRecord(const ItemList& before, const ItemList& after) {
@@ -127,21 +127,21 @@ TEST(Creation, CreateHandsTheChosenBlockToThePointerAtItsCatalogueSize) {
   s.Widget<engine::Slider>("SliderQuality").SetValue(3);
   s.Click("ButtonCreate");
 
-  ASSERT_TRUE(ItemScript::selectedItem);
+  ASSERT_TRUE(ItemScript::selectedItem());
   const ItemClass& held = HeldRecord();
   EXPECT_EQ(held.GlobalID, kBook);
   EXPECT_EQ(held.TypeName, "Book");
   EXPECT_EQ(held.Level, 12);
   EXPECT_EQ(held.qualityInt, 3);
   EXPECT_EQ(held.Size, IntVector2(2, 3));
-  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2(2, 3));
+  EXPECT_EQ(ItemScript::selectedItemSize(), IntVector2(2, 3));
   EXPECT_FALSE(s.grid().selectedButton);
 
   // While a block is held neither button makes another.
-  const engine::GameObject* first = ItemScript::selectedItem.Get();
+  const engine::GameObject* first = ItemScript::selectedItem().Get();
   s.designer.creator->CreateItem();
   s.designer.creator->RandomItem();
-  EXPECT_EQ(ItemScript::selectedItem.Get(), first);
+  EXPECT_EQ(ItemScript::selectedItem().Get(), first);
 }
 
 TEST(Creation, WithAddToListTheBlockJoinsTheListInItsSortOrderAndNothingIsHeld) {
@@ -152,7 +152,7 @@ TEST(Creation, WithAddToListTheBlockJoinsTheListInItsSortOrderAndNothingIsHeld) 
   s.Widget<engine::Dropdown>("DropdownItemName").SetValue(17);
   s.Click("ButtonCreate");
 
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(s.ListIds().front(), 17);
   EXPECT_EQ(s.ButtonIds().front(), 17);
   EXPECT_TRUE(s.log.Contains("Item added to list"));

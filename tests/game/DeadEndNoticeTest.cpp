@@ -21,7 +21,7 @@ namespace {
 
 using testsupport::LiveGame;
 
-InvenGridManager& Board() { return ItemButtonScript::invenManager.Require(); }
+InvenGridManager& Board() { return ItemButtonScript::invenManager().Require(); }
 
 DeadEndNoticeUI& Notice() {
   return *engine::GameObject::Find("Canvas")->FindChild("BoardArea/DeadEndNoticeUI")->GetComponent<DeadEndNoticeUI>();

@@ -27,7 +27,7 @@ class DirtyRectanglesTest : public ::testing::Test {
  protected:
   DirtyRectanglesTest() { live.runtime().platform().SetRenderer(&pieces.renderer()); }
 
-  static InvenGridManager& board() { return *ItemButtonScript::invenManager; }
+  static InvenGridManager& board() { return *ItemButtonScript::invenManager(); }
 
   // Runs a frame and draws the scene whole beside it; the two must not differ in one pixel.
   void StepAndCompare(const std::string& what) {

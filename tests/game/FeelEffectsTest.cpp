@@ -35,7 +35,7 @@ class FeelOfPlay : public testing::Test {
   }
   engine::GameObject& Piece() { return LiveGame::game()._GuideUI->_ObjItemButtonPrefab.Require(); }
   static engine::Vector2 LowerLeftOf(IntVector2 slotPos) {
-    const engine::GameObject& slot = ItemButtonScript::invenManager->slotGrid.at(slotPos.x, slotPos.y).Require();
+    const engine::GameObject& slot = ItemButtonScript::invenManager()->slotGrid.at(slotPos.x, slotPos.y).Require();
     for (const SlotSectorScript* sector : slot.GetComponentsInChildren<SlotSectorScript>()) {
       if (sector->QuadNum == 3) return LiveGame::CentreOf(sector->gameObject());
     }

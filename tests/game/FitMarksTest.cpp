@@ -49,7 +49,7 @@ class FitMarksTest : public ::testing::Test {
     for (const Marked& m : kStates) board().ColorChangeLoop(m.paint, {1, 1}, m.slot);
   }
 
-  static InvenGridManager& board() { return *ItemButtonScript::invenManager; }
+  static InvenGridManager& board() { return *ItemButtonScript::invenManager(); }
   static engine::Rect SlotRect(IntVector2 slot) { return board().slotGrid.at(slot.x, slot.y)->transform().worldRect(); }
 
   // Drags the Waffle from its button over `slot` and keeps it pressed there.
@@ -70,7 +70,7 @@ class FitMarksTest : public ::testing::Test {
         live.runtime().Step();
       }
     }
-    ASSERT_TRUE(ItemScript::selectedItem);
+    ASSERT_TRUE(ItemScript::selectedItem());
   }
 
   engine::sdl::PixelImage Shot() {

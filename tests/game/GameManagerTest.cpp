@@ -67,7 +67,7 @@ TEST(GameFlowStart, AnEmptyStoreStartsAtLevel1With99StarsAndARewardOf3) {
   EXPECT_EQ(scene.game()._nCurrentLevel, 1);
   EXPECT_EQ(scene.game()._nLevelStar, 99);
   EXPECT_EQ(scene.game()._nTip, 3);
-  EXPECT_EQ(GameManager::ins, &scene.game());
+  EXPECT_EQ(GameManager::ins(), &scene.game());
   EXPECT_EQ(scene.game()._Canvas->name, "Canvas");
 
   const nlohmann::json dump = engine::StateDump::Build();

@@ -42,7 +42,7 @@ class Tutorial : public testing::Test {
   }
 
   static GuideUI& Guide() { return LiveGame::game()._GuideUI.Require(); }
-  static InvenGridManager& Board() { return ItemButtonScript::invenManager.Require(); }
+  static InvenGridManager& Board() { return ItemButtonScript::invenManager().Require(); }
   static ItemButtonScript& PieceButton() {
     return *Guide()._ObjItemButtonPrefab->GetComponent<ItemButtonScript>();
   }
@@ -230,7 +230,7 @@ TEST_P(TutorialWithoutAnObject, LogsItAndStillClosesWithPlay) {
     hide(2);
     live.Click(guide._ObjItemButtonPrefab.Require());
     hide(3);
-    const InvenGridManager& board = ItemButtonScript::invenManager.Require();
+    const InvenGridManager& board = ItemButtonScript::invenManager().Require();
     const engine::GameObject& slot = board.slotGrid.at(kDropSlot.x, kDropSlot.y).Require();
     for (const SlotSectorScript* sector : slot.GetComponentsInChildren<SlotSectorScript>()) {
       if (sector->QuadNum == kLowerLeftQuarter)
@@ -245,7 +245,7 @@ TEST_P(TutorialWithoutAnObject, LogsItAndStillClosesWithPlay) {
   EXPECT_TRUE(live.log().ContainsAt(engine::LogLevel::Error, std::string("\"") + c.hidden + "\""));
   EXPECT_FALSE(LiveGame::game()._GuideUI);
   EXPECT_EQ(LiveGame::game()._nCurrentLevel, 2);
-  const InvenGridManager& board = ItemButtonScript::invenManager.Require();
+  const InvenGridManager& board = ItemButtonScript::invenManager().Require();
   for (int32_t x = 0; x < board.gridSize.x; ++x) {
     for (int32_t y = 0; y < board.gridSize.y; ++y) EXPECT_TRUE(board.slotGrid.at(x, y)) << "slot " << x << "," << y;
   }

@@ -49,18 +49,18 @@ TEST(Hand, HoldsACopyOfTheSizeAndFollowsThePointerUntilReset) {
   engine::GameObject& block = f.HoldFromList(7);
   EXPECT_EQ(block.parent(), &f.dragParent());
   EXPECT_EQ(block.transform().localScale(), engine::Vector3(1, 1, 1));
-  EXPECT_TRUE(ItemScript::isDragging);
-  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2(2, 3));
+  EXPECT_TRUE(ItemScript::isDragging());
+  EXPECT_EQ(ItemScript::selectedItemSize(), IntVector2(2, 3));
   IntVector2::Swap(ItemScript::RecordOf(block)->Size);
-  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2(2, 3));
+  EXPECT_EQ(ItemScript::selectedItemSize(), IntVector2(2, 3));
 
   f.MoveTo({1000, 500});
   EXPECT_EQ(block.transform().position(), engine::Vector3(1000, 500, 0));
 
   ItemScript::ResetSelectedItem();
-  EXPECT_FALSE(ItemScript::selectedItem);
-  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2::Zero());
-  EXPECT_FALSE(ItemScript::isDragging);
+  EXPECT_FALSE(ItemScript::selectedItem());
+  EXPECT_EQ(ItemScript::selectedItemSize(), IntVector2::Zero());
+  EXPECT_FALSE(ItemScript::isDragging());
   f.MoveTo({1050, 600});
   EXPECT_EQ(block.transform().position(), engine::Vector3(1000, 500, 0));
 }

@@ -66,7 +66,7 @@ TEST_F(ItemButtonTest, ATapTurnsTheBlockAndItsPictureAndASecondTapTurnsThemBack)
   scene.rt.Click(scene.TapPoint(kBookButton));
   EXPECT_EQ(book.item->Size, IntVector2(2, 3));
   EXPECT_EQ(IconSize(book), Vector2(80, 120));
-  EXPECT_FALSE(ItemScript::selectedItem);  // a tap takes nothing in hand
+  EXPECT_FALSE(ItemScript::selectedItem());  // a tap takes nothing in hand
 }
 
 TEST_F(ItemButtonTest, TheRotationChildLogsTheTypeNameAndTurnsOnceLikeATap) {
@@ -78,9 +78,9 @@ TEST_F(ItemButtonTest, TheRotationChildLogsTheTypeNameAndTurnsOnceLikeATap) {
 
 TEST_F(ItemButtonTest, ADragTakesTheBlockInHandAtHalfAlphaAndItsReleaseDoesNotTurnIt) {
   BeginDrag(kBookButton);
-  ASSERT_TRUE(ItemScript::selectedItem);
-  EXPECT_EQ(ItemScript::selectedItem->GetComponent<ItemScript>()->item, book.item);
-  EXPECT_EQ(ItemScript::selectedItemSize, IntVector2(2, 3));
+  ASSERT_TRUE(ItemScript::selectedItem());
+  EXPECT_EQ(ItemScript::selectedItem()->GetComponent<ItemScript>()->item, book.item);
+  EXPECT_EQ(ItemScript::selectedItemSize(), IntVector2(2, 3));
   EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
   EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
 
@@ -107,8 +107,8 @@ TEST_F(ItemButtonTest, EachDragEndIsFollowedByAHalfSecondWithoutTurning) {
 
 TEST_F(ItemButtonTest, PointerDownWithAnEmptyHandTakesThisButtonsBlock) {
   book.PointerDown();
-  ASSERT_TRUE(ItemScript::selectedItem);
-  EXPECT_EQ(ItemScript::selectedItem->GetComponent<ItemScript>()->item, book.item);
+  ASSERT_TRUE(ItemScript::selectedItem());
+  EXPECT_EQ(ItemScript::selectedItem()->GetComponent<ItemScript>()->item, book.item);
   EXPECT_EQ(scene.board().selectedButton.Get(), &book.gameObject());
   EXPECT_FLOAT_EQ(AlphaOf(book.gameObject()), 0.5f);
 }
@@ -117,11 +117,11 @@ TEST_F(ItemButtonTest, PointerDownWithAnEmptyHandTakesThisButtonsBlock) {
 TEST_F(ItemButtonTest, PointerDownWithABlockInHandTakesNothing) {
   ItemButtonScript& other = scene.Button(0);
   other.PointerDown();
-  engine::GameObject* held = &*ItemScript::selectedItem;
+  engine::GameObject* held = &*ItemScript::selectedItem();
 
   for (ItemButtonScript* button : {&book, &other}) {
     button->PointerDown();
-    EXPECT_EQ(&*ItemScript::selectedItem, held);
+    EXPECT_EQ(&*ItemScript::selectedItem(), held);
     EXPECT_EQ(scene.board().selectedButton.Get(), &other.gameObject());
   }
   EXPECT_FLOAT_EQ(AlphaOf(other.gameObject()), 0.5f);

@@ -58,7 +58,7 @@ TEST(LevelCompleteScreenTest, NextLevelAfterTheLastLevelCongratulatesAndLeadsBac
   EXPECT_TRUE(game._MainUI->gameObject().activeSelf());
   EXPECT_FALSE(game._GameToolUI);
   EXPECT_EQ(game._nCurrentLevel, 40);
-  EXPECT_FALSE(ItemButtonScript::invenManager->CheckWin()) << "level 40 is laid out afresh";
+  EXPECT_FALSE(ItemButtonScript::invenManager()->CheckWin()) << "level 40 is laid out afresh";
 }
 
 TEST(LevelCompleteScreenTest, ReplayClosesTheScreenAndKeepsTheReward) {

@@ -37,7 +37,7 @@ TEST(LevelComplete, OnLevelOneTheDropEntersTheTutorialsLastStepInstead) {
   engine::GameObject& button = *f.ListButton(10);
   RequireComponent<ItemButtonScript>(button).RotateItem();
   f.HoldFromList(10);
-  ASSERT_EQ(ItemScript::selectedItemSize, IntVector2(4, 3));
+  ASSERT_EQ(ItemScript::selectedItemSize(), IntVector2(4, 3));
   f.DropAt({6, 6}, 1);
 
   EXPECT_TRUE(f.board().CheckWin());

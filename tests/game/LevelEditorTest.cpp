@@ -58,10 +58,10 @@ void SwitchEditorOn(GameDesignerScene& s) {
 void Lay(GameDesignerScene& s, int32_t kind, IntVector2 anchor) {
   s.Widget<engine::Dropdown>("DropdownItemName").SetValue(kind);
   s.Click("ButtonCreate");
-  const IntVector2 size = ItemScript::selectedItemSize;
+  const IntVector2 size = ItemScript::selectedItemSize();
   // Over a lower left quarter the block's lower left slot is the slot less half the size.
   s.ClickSlot({anchor.x + size.x / 2, anchor.y + size.y / 2}, 3);
-  ASSERT_FALSE(ItemScript::selectedItem) << "kind " << kind << " at " << anchor.x << "," << anchor.y;
+  ASSERT_FALSE(ItemScript::selectedItem()) << "kind " << kind << " at " << anchor.x << "," << anchor.y;
   ASSERT_EQ(s.Slot(anchor).storedItemStartPos, anchor);
 }
 
@@ -113,12 +113,12 @@ TEST(EditorClicks, AClickLiftsAStoredBlockAndTheNextStoresItOnFreeSlots) {
   SwitchEditorOn(s);
   const engine::GameObject* brick = StoredAt(s, kBrickSlot);
   s.ClickSlot(kBrickSlot, 4);
-  ASSERT_EQ(ItemScript::selectedItem.Get(), brick);
+  ASSERT_EQ(ItemScript::selectedItem().Get(), brick);
   EXPECT_FALSE(s.Slot({0, 6}).isOccupied);
   EXPECT_TRUE(SlotIs(s, {0, 7}, SlotColorHighlights::Gray));
 
   s.ClickSlot({3, 5}, 4);  // 1 × 3 around (3, 5): (3, 4) to (3, 6)
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   for (int y = 4; y <= 6; ++y) {
     EXPECT_EQ(StoredAt(s, {3, y}), brick);
     EXPECT_TRUE(SlotIs(s, {3, y}, SlotColorHighlights::Blue));
@@ -141,7 +141,7 @@ TEST(EditorClicks, AClickOverOneStoredBlockSwapsItWithTheHeldOne) {
   EXPECT_EQ(dominoRecord->GlobalID, kDomino);
   EXPECT_EQ(StoredAt(s, {3, 5}), domino);
   EXPECT_FALSE(s.Slot({3, 6}).isOccupied);
-  EXPECT_EQ(ItemScript::selectedItem.Get(), brick);
+  EXPECT_EQ(ItemScript::selectedItem().Get(), brick);
   // The Domino's button and record left the list.
   EXPECT_FALSE(s.grid().selectedButton);
   EXPECT_EQ(std::count(s.listManager().currentItemList->begin(), s.listManager().currentItemList->end(), dominoRecord),
@@ -158,15 +158,15 @@ TEST(EditorClicks, ADropOnARedAreaKeepsTheBlockInHandUntilTheNextClick) {
   SwitchEditorOn(s);
   s.DragFromList(kWaffle, {1, 5}, 4);  // 3 × 3 from (0, 4): over the Boulder and the Brick
   ASSERT_EQ(s.grid().checkState, 2);
-  ASSERT_TRUE(ItemScript::selectedItem);
-  EXPECT_EQ(ItemScript::RecordOf(*ItemScript::selectedItem)->GlobalID, kWaffle);
+  ASSERT_TRUE(ItemScript::selectedItem());
+  EXPECT_EQ(ItemScript::RecordOf(*ItemScript::selectedItem())->GlobalID, kWaffle);
   ASSERT_TRUE(s.grid().selectedButton);
   EXPECT_EQ(RequireComponent<ItemButtonScript>(*s.grid().selectedButton).item->GlobalID, kWaffle);
   EXPECT_FALSE(s.Slot({1, 5}).isOccupied);
   EXPECT_EQ(s.StoredBlockCount(), 3);
 
   s.ClickSlot({3, 3}, 4);  // 3 × 3 from (2, 2): free
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(ItemScript::RecordOf(*StoredAt(s, {2, 2}))->GlobalID, kWaffle);
   EXPECT_FALSE(s.grid().selectedButton);
 }
@@ -177,8 +177,8 @@ TEST(EditorClicks, ClicksOnTheDesignersButtonsLeaveTheBoardAlone) {
   s.MoveToSlot(kBrickSlot);  // hovered last before the pointer leaves for the panel
   s.Widget<engine::Dropdown>("DropdownItemName").SetValue(kCoin);
   s.Click("ButtonCreate");
-  ASSERT_TRUE(ItemScript::selectedItem);
-  EXPECT_EQ(ItemScript::RecordOf(*ItemScript::selectedItem)->GlobalID, kCoin);
+  ASSERT_TRUE(ItemScript::selectedItem());
+  EXPECT_EQ(ItemScript::RecordOf(*ItemScript::selectedItem())->GlobalID, kCoin);
   EXPECT_TRUE(s.Slot(kBrickSlot).isOccupied);
   EXPECT_EQ(s.StoredBlockCount(), 3);
 }

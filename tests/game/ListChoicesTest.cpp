@@ -31,7 +31,7 @@ constexpr const char* kCategories[] = {"All", "Sea", "Ember", "Sun", "Pearl"};
 
 std::vector<int32_t> ShownIds() {
   std::vector<int32_t> ids;
-  for (const auto& button : ItemButtonScript::invenManager->listManager->currentButtonList) {
+  for (const auto& button : ItemButtonScript::invenManager()->listManager->currentButtonList) {
     ids.push_back(button->GetComponent<ItemButtonScript>()->item->GlobalID);
   }
   return ids;

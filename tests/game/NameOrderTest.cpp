@@ -25,7 +25,7 @@ constexpr int kNameAscending = 6, kNameDescending = 7;
 
 std::vector<int32_t> ShownIds() {
   std::vector<int32_t> ids;
-  for (const auto& button : ItemButtonScript::invenManager->listManager->currentButtonList) {
+  for (const auto& button : ItemButtonScript::invenManager()->listManager->currentButtonList) {
     ids.push_back(button->GetComponent<ItemButtonScript>()->item->GlobalID);
   }
   return ids;

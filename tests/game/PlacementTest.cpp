@@ -44,7 +44,7 @@ TEST_P(AreaTest, PlacesTheRectangleAroundTheHighlightedSlotAndClipsItToTheGrid) 
   BoardFixture f(ObstacleBoard());
   InvenGridManager& board = f.board();
   board.highlightedSlot = board.slotGrid.at(c.slot.x, c.slot.y);
-  SlotSectorScript::posOffset = c.shift;
+  SlotSectorScript::posOffset() = c.shift;
   board.CheckArea(c.itemSize);
   EXPECT_EQ(board.totalOffset, c.totalOffset);
   EXPECT_EQ(board.checkStartPos, c.checkStartPos);
@@ -86,7 +86,7 @@ TEST(SlotTest, AFreeAreaTurnsGreenAndTheReleaseStoresTheBlockThere) {
   EXPECT_EQ(SlotsOfColor(f, SlotColorHighlights::Green), Rectangle(5, 5, 2, 2));
 
   f.Release(f.SectorPoint({5, 5}, 2));
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(block.parent(), &f.dropParent());
   EXPECT_EQ(RequireComponent<engine::CanvasGroup>(block).alpha(), 1);
   EXPECT_EQ(Occupied(f), Union(Union(Rectangle(2, 2, 2, 2), Rectangle(5, 2, 2, 1)), Union(Rectangle(7, 7, 1, 1), Rectangle(5, 5, 2, 2))));
@@ -114,7 +114,7 @@ TEST(SlotTest, OverlappingOneStoredBlockPaintsItYellowAndTheDropIsRefused) {
   const SlotSet before = Occupied(f);
   f.Release(f.SectorPoint({2, 4}, 1));
   EXPECT_TRUE(InPool(f, block));
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(f.ButtonAlpha(button), 1);
   EXPECT_FALSE(f.board().selectedButton);
   EXPECT_EQ(Occupied(f), before);
@@ -155,7 +155,7 @@ TEST_P(Quarters, EachQuarterOfTheSameSlotGivesItsOwnStart) {
   BoardFixture f(ObstacleBoard());
   if (c.turned) RequireComponent<ItemButtonScript>(*f.ListButton(c.kind)).RotateItem();
   f.HoldFromList(c.kind);
-  ASSERT_EQ(ItemScript::selectedItemSize, c.size);
+  ASSERT_EQ(ItemScript::selectedItemSize(), c.size);
   for (int quarter = 1; quarter <= 4; ++quarter) {
     SCOPED_TRACE("quarter " + std::to_string(quarter));
     f.MoveTo(f.SectorPoint({5, 5}, quarter));
@@ -223,7 +223,7 @@ TEST_P(Endings, EndTheDragAsThePlayerExpects) {
   if (c.ending == Ending::FocusLost) f.runtime().LoseFocus();
   f.Release(end);
 
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_FALSE(f.board().selectedButton);
   EXPECT_TRUE(SlotsOfColor(f, SlotColorHighlights::Green).empty());
   switch (c.outcome) {
@@ -285,14 +285,14 @@ TEST(TapLift, TheNextPressAndReleaseIsTheDrop) {
   engine::GameObject& chest = *f.Slot(kChestPlace).storedItemObject;
 
   f.Tap(f.SectorPoint(kChestPlace, 4));
-  ASSERT_EQ(ItemScript::selectedItem.Get(), &chest);
+  ASSERT_EQ(ItemScript::selectedItem().Get(), &chest);
   EXPECT_FALSE(f.Slot(kChestPlace).isOccupied);
   f.MoveTo(f.SectorPoint(kFreePlace, 2));
   f.runtime().Step(3);
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &chest) << "held until the next press and release";
+  EXPECT_EQ(ItemScript::selectedItem().Get(), &chest) << "held until the next press and release";
 
   f.Tap(f.SectorPoint(kFreePlace, 2));
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(f.Slot(kFreePlace).storedItemObject.Get(), &chest);
 
   // Over a placed block the drop gives it back to its slots; off the board, to the list.
@@ -303,7 +303,7 @@ TEST(TapLift, TheNextPressAndReleaseIsTheDrop) {
   const engine::Vector2 overTheList = f.list().currentButtonList.front()->transform().worldRect().center();
   const IntVector2 firstListedSize = RequireComponent<ItemButtonScript>(*f.list().currentButtonList.front()).item->Size;
   f.Tap(overTheList);
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_TRUE(InPool(f, chest));
   EXPECT_NE(f.ListButton(kChest), nullptr);
   EXPECT_EQ(RequireComponent<ItemButtonScript>(*f.list().currentButtonList.front()).item->Size, firstListedSize)
@@ -317,12 +317,12 @@ TEST(TapLift, StartBlocksStayInPlayAndMoveInTheEditor) {
   engine::GameObject& obstacle = *f.Slot({2, 2}).storedItemObject;
   f.Tap(f.SectorPoint({2, 2}, 4));
   f.runtime().Drag(f.SectorPoint({3, 3}, 1), f.SectorPoint({5, 5}, 1));
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(f.Slot({2, 2}).storedItemObject.Get(), &obstacle);
 
   f.board()._bIsEditorMode = true;
   f.Tap(f.SectorPoint({2, 2}, 4));
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &obstacle);
+  EXPECT_EQ(ItemScript::selectedItem().Get(), &obstacle);
 }
 
 TEST(TapLift, ABlockLaidByATipIsThePlayersToMove) {
@@ -332,7 +332,7 @@ TEST(TapLift, ABlockLaidByATipIsThePlayersToMove) {
   engine::GameObject& shelf = *f.Slot({2, 2}).storedItemObject;
   ASSERT_EQ(ItemScript::RecordOf(shelf)->GlobalID, 10);
   f.Tap(f.SectorPoint({2, 2}, 4));
-  EXPECT_EQ(ItemScript::selectedItem.Get(), &shelf);
+  EXPECT_EQ(ItemScript::selectedItem().Get(), &shelf);
   EXPECT_EQ(f.game()._nLevelStar, 99) << "nothing is refunded";
 }
 
@@ -377,10 +377,10 @@ TEST(TouchDrag, DropsOnTheBoardAndASecondFingerCancels) {
   rt.Step();
   rt.Touch(engine::TouchPhase::Moved, f.SectorPoint({4, 1}, 1));
   rt.Step();
-  ASSERT_TRUE(ItemScript::selectedItem);
+  ASSERT_TRUE(ItemScript::selectedItem());
   rt.Touch(engine::TouchPhase::Began, {400, 400}, 1);
   rt.Step();
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   rt.Touch(engine::TouchPhase::Ended, {400, 400}, 1);
   rt.Touch(engine::TouchPhase::Ended, f.SectorPoint({4, 1}, 1));
   rt.Step();

@@ -95,7 +95,7 @@ TEST(Presets, ClearingTheListUnderAHeldBlockPutsItBackFirst) {
   GameDesignerScene s;
   engine::GameObject& button = HoldWaffleFromList(s);
   s.Click("ButtonClearList");
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_FALSE(s.grid().selectedButton);
   EXPECT_TRUE(s.ListIds().empty());
   EXPECT_EQ(s.StoredBlockCount(), 3);
@@ -125,11 +125,11 @@ TEST(Presets, ClearBoardFreesAndGreysEverySlotAndLeavesTheList) {
 TEST(Trash, ABlockFromTheListTakesItsButtonAndRecordWithIt) {
   GameDesignerScene s;
   const ItemRef record = RequireComponent<ItemButtonScript>(HoldWaffleFromList(s)).item;
-  engine::GameObject& block = ItemScript::selectedItem.Require();
+  engine::GameObject& block = ItemScript::selectedItem().Require();
   const size_t buttons = s.listManager().currentButtonList.size();
   s.Click("ButtonTrash");
 
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_TRUE(InBlockPool(s, block));
   EXPECT_EQ(CountOf(*s.listManager().currentItemList, record), 0);
   EXPECT_EQ(s.listManager().currentButtonList.size(), buttons - 1);
@@ -142,11 +142,11 @@ TEST(Trash, ABlockLiftedFromTheBoardIsOnlyDiscarded) {
   const std::vector<int32_t> listed = s.ListIds();
   const int stored = s.StoredBlockCount();
   s.ClickSlot({0, 5});  // level 2 lays a Brick over (0, 5)..(0, 7)
-  ASSERT_TRUE(ItemScript::selectedItem);
-  engine::GameObject& block = ItemScript::selectedItem.Require();
+  ASSERT_TRUE(ItemScript::selectedItem());
+  engine::GameObject& block = ItemScript::selectedItem().Require();
   s.Click("ButtonTrash");
 
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_TRUE(InBlockPool(s, block));
   EXPECT_EQ(s.ListIds(), listed);
   EXPECT_EQ(s.StoredBlockCount(), stored - 1);

@@ -13,7 +13,7 @@ namespace {
 TEST(SlotLabels, ShowOnlyWithTheDesignersTools) {
   for (const bool designer : {false, true}) {
     testsupport::LiveGame live({1920, 1080}, {}, GameOptions{.designer = designer});
-    const InvenGridManager& board = *ItemButtonScript::invenManager;
+    const InvenGridManager& board = *ItemButtonScript::invenManager();
     int shown = 0;
     for (int32_t y = 0; y < board.gridSize.y; ++y) {
       for (int32_t x = 0; x < board.gridSize.x; ++x) {

@@ -24,7 +24,7 @@ class Shift : public testing::TestWithParam<ShiftCase> {
  protected:
   void TearDown() override {
     ItemScript::ResetSelectedItem();
-    SlotSectorScript::posOffset = IntVector2::Zero();
+    SlotSectorScript::posOffset() = IntVector2::Zero();
   }
 };
 
@@ -32,10 +32,10 @@ TEST_P(Shift, EvenSizesShiftTowardTheQuarterAndEverythingElseKeepsItsValue) {
   const ShiftCase& c = GetParam();
   SlotSectorScript sector;
   sector.QuadNum = c.quadNum;
-  ItemScript::selectedItemSize = c.heldSize;
-  SlotSectorScript::posOffset = c.before;
+  ItemScript::selectedItemSize() = c.heldSize;
+  SlotSectorScript::posOffset() = c.before;
   sector.PosOffset();
-  EXPECT_EQ(SlotSectorScript::posOffset, c.expected);
+  EXPECT_EQ(SlotSectorScript::posOffset(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,12 +56,12 @@ TEST(Hover, WithNothingHeldAStoredBlockTurnsBlueUnderThePointerAndBlue2AfterIt) 
   f.MoveTo(f.SectorPoint({3, 2}, 1));
   EXPECT_EQ(SlotsOfColor(f, SlotColorHighlights::Blue), Rectangle(2, 2, 2, 2));
   EXPECT_EQ(f.board().highlightedSlot.Get(), f.board().slotGrid.at(3, 2).Get());
-  EXPECT_NE(SlotSectorScript::sectorScript.Get(), nullptr);
+  EXPECT_NE(SlotSectorScript::sectorScript().Get(), nullptr);
 
   f.MoveTo(f.OutsidePoint());
   EXPECT_EQ(SlotsOfColor(f, SlotColorHighlights::Blue2), Rectangle(2, 2, 2, 2));
-  EXPECT_FALSE(SlotSectorScript::sectorScript);
-  EXPECT_EQ(SlotSectorScript::posOffset, IntVector2::Zero());
+  EXPECT_FALSE(SlotSectorScript::sectorScript());
+  EXPECT_EQ(SlotSectorScript::posOffset(), IntVector2::Zero());
   // The highlighted slot stays set; only a release clears it.
   EXPECT_EQ(f.board().highlightedSlot.Get(), f.board().slotGrid.at(3, 2).Get());
 }

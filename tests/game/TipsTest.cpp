@@ -141,7 +141,7 @@ TEST(Steps, OfTwoButtonsOfOneKindOnlyTheFirstGoes) {
 TEST(Steps, AMissingRowStopsTheStepWithoutTakingABlock) {
   BoardFixture f(boardtest::WithLevelFile(2, "0,1,1,0,0\n1,1,1,1,0\n2,1,1,2,0\n"));
   EXPECT_THROW(f.board().NextStep(), std::out_of_range);
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(f.StoredBlockCount(), 3);
   EXPECT_EQ(f.board()._nStep, 3);
 }

@@ -58,7 +58,7 @@ TEST(ToolbarTest, TipTakesAStarAndLowersTheReward) {
   EXPECT_TRUE(tool._BtnShowNext->interactable());
 
   // With every tip given the button says so and takes no press.
-  ItemButtonScript::invenManager->_nCurrentTip = 8;
+  ItemButtonScript::invenManager()->_nCurrentTip = 8;
   live.runtime().Step();
   EXPECT_EQ(tool._TextTipsLeft->text(), "0 left");
   EXPECT_FALSE(tool._BtnShowNext->interactable());

@@ -25,7 +25,7 @@ using testsupport::LiveGame;
 constexpr IntVector2 kTurnedPiece{4, 3};
 constexpr int32_t kLowerLeftQuarter = 3;
 
-InvenGridManager& Board() { return ItemButtonScript::invenManager.Require(); }
+InvenGridManager& Board() { return ItemButtonScript::invenManager().Require(); }
 GuideUI& Guide() { return LiveGame::game()._GuideUI.Require(); }
 engine::GameObject& PieceButton() { return Guide()._ObjItemButtonPrefab.Require(); }
 
@@ -48,7 +48,7 @@ TEST(Touch, TheTutorialIsPlayedWithAFingerFromPlayToLevelTwo) {
   EXPECT_EQ(PieceButton().GetComponent<ItemButtonScript>()->item->Size, kTurnedPiece) << "a tap turns the block";
 
   live.TouchDrag(PieceButton(), HighlightDropPoint());
-  EXPECT_FALSE(ItemScript::selectedItem) << "lifting the finger drops the block";
+  EXPECT_FALSE(ItemScript::selectedItem()) << "lifting the finger drops the block";
   const engine::Ref<engine::GameObject> stored = Board().slotGrid.at(4, 5)->GetComponent<SlotScript>()->storedItemObject;
   ASSERT_TRUE(stored);
   EXPECT_EQ(Board().slotGrid.at(7, 7)->GetComponent<SlotScript>()->storedItemObject, stored);
@@ -74,13 +74,13 @@ TEST(Touch, AHeldBlockFollowsTheFinger) {
   rt.Step();
   rt.Touch(TouchPhase::Moved, carried);
   rt.Step();
-  ASSERT_TRUE(ItemScript::selectedItem);
-  const engine::Ref<engine::GameObject> held = ItemScript::selectedItem;
+  ASSERT_TRUE(ItemScript::selectedItem());
+  const engine::Ref<engine::GameObject> held = ItemScript::selectedItem();
   EXPECT_EQ(held->transform().position(), engine::Vector3(carried.x, carried.y, 0));
 
   rt.Touch(TouchPhase::Ended, carried);
   rt.Step();
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
 }
 
 }  // namespace

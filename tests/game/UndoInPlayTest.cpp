@@ -19,7 +19,7 @@ namespace {
 
 using testsupport::LiveGame;
 
-InvenGridManager& Board() { return *ItemButtonScript::invenManager; }
+InvenGridManager& Board() { return *ItemButtonScript::invenManager(); }
 rules::Holdings Holdings() { return Board().moves->Snapshot(); }
 
 struct Play {

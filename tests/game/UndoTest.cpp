@@ -47,7 +47,7 @@ TEST_P(UndoEachMove, RestoresTheHoldingsBeforeAndRedoTheHoldingsAfter) {
   GetParam().prepare(s);
   const rules::Holdings before = Moves(s).Snapshot();
   GetParam().act(s);
-  ASSERT_FALSE(ItemScript::selectedItem);
+  ASSERT_FALSE(ItemScript::selectedItem());
   const rules::Holdings after = Moves(s).Snapshot();
   ASSERT_NE(after, before);
 
@@ -131,10 +131,10 @@ TEST(Undo, TheKeyboardUndoesAndRedoesAndAHeldBlockGoesBackFirst) {
   // A block in hand is no action yet: undo puts it back, then undoes the store before it.
   Editor(s);
   s.ClickSlot(kBrickSlot);
-  ASSERT_TRUE(ItemScript::selectedItem);
+  ASSERT_TRUE(ItemScript::selectedItem());
   s.rt.Key("Ctrl+Z");
   s.rt.Step();
-  EXPECT_FALSE(ItemScript::selectedItem);
+  EXPECT_FALSE(ItemScript::selectedItem());
   EXPECT_EQ(Moves(s).Snapshot(), start);
 }
 

@@ -56,5 +56,5 @@ void FeelPlayer::Play(FeelEvent event) {
 }
 
 void PlayFeel(FeelEvent event) {
-  if (GameManager::ins && GameManager::ins->_FeelPlayer) GameManager::ins->_FeelPlayer->Play(event);
+  if (GameManager::ins() && GameManager::ins()->_FeelPlayer) GameManager::ins()->_FeelPlayer->Play(event);
 }

@@ -212,7 +212,7 @@ void PlayFocus::Settle() {
 }
 
 void PlayFocus::SettleAim() {
-  const IntVector2 size = ItemScript::selectedItemSize;
+  const IntVector2 size = ItemScript::selectedItemSize();
   const IntVector2 last = board->gridSize - size;
   slot_ = {std::clamp(slot_.x, 0, std::max(0, last.x)), std::clamp(slot_.y, 0, std::max(0, last.y))};
   if (targets_.Reaches(slot_)) return;
@@ -264,7 +264,7 @@ void PlayFocus::Move(Command direction) {
 // anchor keeps the whole block on the board.
 void PlayFocus::MoveOnBoard(Command direction) {
   const bool holding = moves->Holding();
-  const IntVector2 last = holding ? board->gridSize - ItemScript::selectedItemSize : board->gridSize - IntVector2(1, 1);
+  const IntVector2 last = holding ? board->gridSize - ItemScript::selectedItemSize() : board->gridSize - IntVector2(1, 1);
   for (IntVector2 next = slot_ + Step(direction); next.x >= 0 && next.y >= 0 && next.x <= last.x && next.y <= last.y;
        next = next + Step(direction)) {
     if (!targets_.Reaches(next)) continue;
@@ -315,7 +315,7 @@ void PlayFocus::PickOnBoard() {
   // it back: the player is still aiming.
   if (!grid._bIsEditorMode && (grid.isOverEdge || grid.checkState != InvenGridManager::kAreaFree)) return;
   const bool fromList = moves->HeldFromList();
-  const IntVector2 size = ItemScript::selectedItemSize;
+  const IntVector2 size = ItemScript::selectedItemSize();
   grid.SaveItemToGrid();
   if (moves->Holding()) {
     ShowAim();  // the editor swapped it for the block it covered
@@ -373,7 +373,7 @@ std::optional<engine::Rect> PlayFocus::FocusedRect() const {
       return targets_.listButtons[listIndex_]->transform().worldRect();
     case Group::Board: {
       if (targets_.slots.empty()) return std::nullopt;
-      const IntVector2 size = moves->Holding() ? ItemScript::selectedItemSize : IntVector2(1, 1);
+      const IntVector2 size = moves->Holding() ? ItemScript::selectedItemSize() : IntVector2(1, 1);
       const IntVector2 far = slot_ + size - IntVector2(1, 1);
       const engine::GameObject* first = board->slotGrid.at(slot_.x, slot_.y).Get();
       const engine::GameObject* last =

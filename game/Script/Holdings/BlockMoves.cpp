@@ -93,7 +93,7 @@ rules::Holdings BlockMoves::Snapshot() {
   holdings.Normalize();
   for (const ItemRef& record : *list->currentItemList) holdings.list.push_back({keys_.KeyOf(record), record->GlobalID});
   if (Holding()) {
-    const ItemRef& held = ItemScript::RecordOf(*ItemScript::selectedItem);
+    const ItemRef& held = ItemScript::RecordOf(*ItemScript::selectedItem());
     holdings.hand = rules::ListedBlock{keys_.KeyOf(held), held->GlobalID};
   }
   return holdings;
@@ -120,7 +120,7 @@ void BlockMoves::Restore(const rules::Holdings& holdings) {
 
 // --- the hand
 
-bool BlockMoves::Holding() const { return static_cast<bool>(ItemScript::selectedItem); }
+bool BlockMoves::Holding() const { return static_cast<bool>(ItemScript::selectedItem()); }
 
 void BlockMoves::TakeInHand(engine::GameObject& block, Origin origin, Hold hold) {
   ItemScript::SetSelectedItem(block);
@@ -139,7 +139,7 @@ void BlockMoves::PutHeldBlockBack() {
   InvenGridManager& grid = board.Require();
   grid.RefrechColor(false);
   if (origin_ && !origin_->fromList && grid.AreaIsFree(origin_->anchor, origin_->size)) {
-    const ItemRef& record = ItemScript::RecordOf(*ItemScript::selectedItem);
+    const ItemRef& record = ItemScript::RecordOf(*ItemScript::selectedItem());
     record->Size = origin_->size;
     record->quarterTurns = origin_->quarterTurns;
     Store(origin_->anchor);
@@ -150,11 +150,11 @@ void BlockMoves::PutHeldBlockBack() {
 
 void BlockMoves::TurnHeldBlock() {
   if (!Holding()) return;
-  engine::GameObject& held = *ItemScript::selectedItem;
+  engine::GameObject& held = *ItemScript::selectedItem();
   const ItemRef record = ItemScript::RecordOf(held);
   IntVector2::Swap(record->Size);
   record->quarterTurns = (record->quarterTurns + 1) % 4;
-  ItemScript::selectedItemSize = record->Size;
+  ItemScript::selectedItemSize() = record->Size;
   RequireComponent<ItemScript>(held).SetItemObject(record);
   if (const engine::GameObject* waiting = board->selectedButton.Get()) {
     auto& button = RequireComponent<ItemButtonScript>(*waiting);
@@ -197,7 +197,7 @@ void BlockMoves::Lift(engine::GameObject& block, Hold hold) {
 
 void BlockMoves::Store(IntVector2 anchor) {
   const Action action(*this);
-  engine::GameObject& held = ItemScript::selectedItem.Require();
+  engine::GameObject& held = ItemScript::selectedItem().Require();
   EmptyHand();
   StoreOnBoard(held, anchor);
   DropWaitingButton();
@@ -207,7 +207,7 @@ void BlockMoves::Store(IntVector2 anchor) {
 void BlockMoves::Swap(IntVector2 anchor, engine::GameObject& covered) {
   const Action action(*this);
   InvenGridManager& grid = board.Require();
-  engine::GameObject& held = ItemScript::selectedItem.Require();
+  engine::GameObject& held = ItemScript::selectedItem().Require();
   Origin origin;
   origin.fromList = false;
   origin.anchor = grid.AnchorOf(covered);
@@ -223,7 +223,7 @@ void BlockMoves::Swap(IntVector2 anchor, engine::GameObject& covered) {
 
 void BlockMoves::ReturnToList() {
   const Action action(*this);
-  engine::GameObject& held = ItemScript::selectedItem.Require();
+  engine::GameObject& held = ItemScript::selectedItem().Require();
   const ItemRef record = ItemScript::RecordOf(held);
   ItemListManager& items = list.Require();
   const engine::Ref<engine::GameObject> waiting = board->selectedButton;
@@ -253,7 +253,7 @@ void BlockMoves::ReturnToList() {
 void BlockMoves::Trash() {
   if (!Holding()) return;
   const Action action(*this);
-  engine::GameObject& held = *ItemScript::selectedItem;
+  engine::GameObject& held = *ItemScript::selectedItem();
   board->RefrechColor(false);
   EmptyHand();
   blockPool->ReturnObject(held);

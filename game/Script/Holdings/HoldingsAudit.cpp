@@ -66,11 +66,11 @@ void BoardFaults(const InvenGridManager& board, std::vector<std::string>& faults
 
 void HandFaults(const BlockMoves& moves, const InvenGridManager& board, const ItemListManager& list,
                 std::vector<std::string>& faults) {
-  const engine::GameObject* held = ItemScript::selectedItem.Get();
+  const engine::GameObject* held = ItemScript::selectedItem().Get();
   const engine::GameObject* waiting = board.selectedButton.Get();
   if (!held) {
     if (waiting) faults.push_back("the hand is empty but button " + waiting->Path() + " waits for its block");
-    if (ItemScript::isDragging) faults.push_back("the hand is empty but follows the pointer");
+    if (ItemScript::isDragging()) faults.push_back("the hand is empty but follows the pointer");
     return;
   }
   if (!held->activeInHierarchy()) faults.push_back("the hand holds inactive " + held->Path());

@@ -8,7 +8,7 @@
 namespace {
 
 // Under the menu or a screen over the board the keys would change a board nobody sees.
-bool BoardOutOfReach() { return GameManager::ins && !GameManager::ins->BoardInReach(); }
+bool BoardOutOfReach() { return GameManager::ins() && !GameManager::ins()->BoardInReach(); }
 
 }  // namespace
 

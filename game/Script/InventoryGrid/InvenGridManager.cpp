@@ -45,7 +45,7 @@ void InvenGridManager::Start() {
   checkState = kAreaRefused;
   _bIsEditorMode = false;
   _TogEditor->onValueChanged.AddListener([this](bool isOn) { OnTogEditorChanged(isOn); });
-  ItemButtonScript::invenManager = this;
+  ItemButtonScript::invenManager() = this;
   moves->StartHistory();
   SetStartGrid();
   InitGrid();

@@ -82,7 +82,7 @@ void InvenGridManager::CheckArea(IntVector2 itemSize) {
   const IntVector2 half(itemSize.x / 2, itemSize.y / 2);
   const IntVector2 start = aimedAnchor ? *aimedAnchor
                                        : RequireComponent<SlotScript>(*highlightedSlot).gridPos - half -
-                                             SlotSectorScript::posOffset;
+                                             SlotSectorScript::posOffset();
   const AxisSpan x = ClipToBoard(start.x, itemSize.x, gridSize.x);
   const AxisSpan y = ClipToBoard(start.y, itemSize.y, gridSize.y);
   totalOffset = start;
@@ -115,7 +115,7 @@ int32_t InvenGridManager::SlotCheck(IntVector2 itemSize) {
 
 void InvenGridManager::RefrechColor(bool enter) {
   if (enter) {
-    CheckArea(ItemScript::selectedItemSize);
+    CheckArea(ItemScript::selectedItemSize());
     checkState = SlotCheck(checkSize);
     if (checkState == kAreaRefused) {
       ColorChangeLoop(SlotColorHighlights::Red, checkSize, checkStartPos);
@@ -175,15 +175,15 @@ void InvenGridManager::SaveItemToGrid() {
   if (!hand.Holding()) return;  // a second call in the same frame finds the hand empty
   // Only a slot under the pointer (or the aim) now counts: an area tested on an earlier hover
   // never stores.
-  if (!aimedAnchor && (!SlotSectorScript::sectorScript || !highlightedSlot)) {
-    if (SlotSectorScript::sectorScript && !_bIsEditorMode) PlayFeel(FeelEvent::NoFit);  // dropped on the board
+  if (!aimedAnchor && (!SlotSectorScript::sectorScript() || !highlightedSlot)) {
+    if (SlotSectorScript::sectorScript() && !_bIsEditorMode) PlayFeel(FeelEvent::NoFit);  // dropped on the board
     RefrechColor(false);
     hand.ReturnToList();
     return;
   }
   RefrechColor(false);
   RefrechColor(true);
-  const IntVector2 heldSize = ItemScript::selectedItemSize;
+  const IntVector2 heldSize = ItemScript::selectedItemSize();
   if (!isOverEdge && checkState == kAreaFree) {
     hand.Store(totalOffset);
     ColorChangeLoop(SlotColorHighlights::Blue, heldSize, totalOffset);
@@ -224,11 +224,11 @@ engine::Ref<engine::GameObject> InvenGridManager::GetItem(const engine::Ref<engi
 }
 
 void InvenGridManager::RetestUnderPointer() {
-  if (!SlotSectorScript::sectorScript || !highlightedSlot || !ItemScript::selectedItem) return;
+  if (!SlotSectorScript::sectorScript() || !highlightedSlot || !ItemScript::selectedItem()) return;
   // The new block's own shift, as entering the quarter afresh would give it: an odd side left
   // shifted by the block held before would not be centred on the slot.
-  SlotSectorScript::posOffset = IntVector2::Zero();
-  SlotSectorScript::sectorScript->PosOffset();
+  SlotSectorScript::posOffset() = IntVector2::Zero();
+  SlotSectorScript::sectorScript()->PosOffset();
   RefrechColor(true);
   ItemScript::PlaceHeldBlock();
 }
@@ -238,12 +238,12 @@ bool InvenGridManager::CanLift(const engine::GameObject& block) const {
 }
 
 std::optional<engine::Vector3> InvenGridManager::HeldAreaCorner() const {
-  if (!ItemScript::selectedItem) return std::nullopt;
-  if (!aimedAnchor && (!SlotSectorScript::sectorScript || !highlightedSlot)) return std::nullopt;
-  const IntVector2 size = ItemScript::selectedItemSize;
+  if (!ItemScript::selectedItem()) return std::nullopt;
+  if (!aimedAnchor && (!SlotSectorScript::sectorScript() || !highlightedSlot)) return std::nullopt;
+  const IntVector2 size = ItemScript::selectedItemSize();
   const IntVector2 start = aimedAnchor ? *aimedAnchor
                                        : RequireComponent<SlotScript>(*highlightedSlot).gridPos -
-                                             IntVector2(size.x / 2, size.y / 2) - SlotSectorScript::posOffset;
+                                             IntVector2(size.x / 2, size.y / 2) - SlotSectorScript::posOffset();
   // Measured from slot (0, 0), so an area reaching past the edge is drawn where it would lie.
   const engine::RectTransform& origin = slotGrid.at(0, 0).Require().transform();
   const float step = origin.worldRect().width;

@@ -13,8 +13,6 @@ constexpr int32_t kLowerLeft = 3;
 constexpr int32_t kLowerRight = 4;
 }  // namespace
 
-IntVector2 SlotSectorScript::posOffset;
-engine::Ref<SlotSectorScript> SlotSectorScript::sectorScript;
 
 void SlotSectorScript::Start() {
   // sector -> slot -> board panel
@@ -32,20 +30,20 @@ void SlotSectorScript::VisitReferences(engine::ReferenceVisitor& visit) {
 }
 
 void SlotSectorScript::PosOffset() {
-  const IntVector2 size = ItemScript::selectedItemSize;
+  const IntVector2 size = ItemScript::selectedItemSize();
   const bool knownQuarter = QuadNum >= kUpperLeft && QuadNum <= kLowerRight;
   if (!knownQuarter) return;
   // A shift of -1 moves the block one slot right or up: even sizes extend toward the pointer.
-  if (size.x != 0 && size.x % 2 == 0) posOffset.x = (QuadNum == kUpperLeft || QuadNum == kLowerLeft) ? 0 : -1;
-  if (size.y != 0 && size.y % 2 == 0) posOffset.y = (QuadNum == kUpperLeft || QuadNum == kUpperRight) ? -1 : 0;
+  if (size.x != 0 && size.x % 2 == 0) posOffset().x = (QuadNum == kUpperLeft || QuadNum == kLowerLeft) ? 0 : -1;
+  if (size.y != 0 && size.y % 2 == 0) posOffset().y = (QuadNum == kUpperLeft || QuadNum == kUpperRight) ? -1 : 0;
 }
 
 void SlotSectorScript::OnPointerEnter(engine::PointerEventData&) {
-  sectorScript = this;
+  sectorScript() = this;
   InvenGridManager& board = invenGridManager.Require();
   board.highlightedSlot = slotParent;
   PosOffset();
-  if (ItemScript::selectedItem) {
+  if (ItemScript::selectedItem()) {
     board.RefrechColor(true);
     ItemScript::PlaceHeldBlock();
     return;
@@ -55,10 +53,10 @@ void SlotSectorScript::OnPointerEnter(engine::PointerEventData&) {
 
 void SlotSectorScript::OnPointerExit(engine::PointerEventData&) {
   InvenGridManager& board = invenGridManager.Require();
-  if (board.highlightedSlot == slotParent) sectorScript = nullptr;
-  const bool holding = static_cast<bool>(ItemScript::selectedItem);
+  if (board.highlightedSlot == slotParent) sectorScript() = nullptr;
+  const bool holding = static_cast<bool>(ItemScript::selectedItem());
   if (holding) board.RefrechColor(false);
-  posOffset = IntVector2::Zero();
+  posOffset() = IntVector2::Zero();
   if (holding) ItemScript::PlaceHeldBlock();
   if (!holding) PaintStoredBlock(SlotColorHighlights::Blue2);
 }

@@ -30,9 +30,9 @@ class SlotSectorScript : public engine::Cloneable<SlotSectorScript>,
   engine::Ref<SlotScript> parentSlotScript;
 
   // The even-size shift, each component 0 or -1, subtracted from the held block's start.
-  static IntVector2 posOffset;
+  static IntVector2& posOffset();
   // The sector under the pointer; none once it has left.
-  static engine::Ref<SlotSectorScript> sectorScript;
+  static engine::Ref<SlotSectorScript>& sectorScript();
 
   void Start() override;
   void VisitReferences(engine::ReferenceVisitor& visit) override;

@@ -22,7 +22,6 @@
 #include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/Text.h"
 
-engine::Ref<InvenGridManager> ItemButtonScript::invenManager;
 
 namespace {
 
@@ -97,13 +96,13 @@ void ItemButtonScript::RotateItem() {
 }
 
 void ItemButtonScript::PointerDown() {
-  BlockMoves& hand = invenManager->moves.Require();
+  BlockMoves& hand = invenManager()->moves.Require();
   if (hand.Holding()) return;
   hand.TakeFromList(*this, BlockMoves::Hold::Drag);
 }
 
 void ItemButtonScript::OnPointerDown(engine::PointerEventData&) {
-  pressedWhileHolding_ = invenManager && invenManager->moves->Holding();
+  pressedWhileHolding_ = invenManager() && invenManager()->moves->Holding();
 }
 
 // The release that ends a drag arrives before the drag's end, so it finds isDrag set.
@@ -125,8 +124,8 @@ void ItemButtonScript::OnDrag(engine::PointerEventData&) {}
 void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
   SetDragEnded(true);
   _nRotationTime = 0;
-  BlockMoves& hand = invenManager->moves.Require();
-  if (!pressedWhileHolding_ && hand.Holding() && hand.hold() == BlockMoves::Hold::Drag) invenManager->SaveItemToGrid();
+  BlockMoves& hand = invenManager()->moves.Require();
+  if (!pressedWhileHolding_ && hand.Holding() && hand.hold() == BlockMoves::Hold::Drag) invenManager()->SaveItemToGrid();
 }
 
 // A button that goes back to its pool while its drag is under way never hears the drag end (the

@@ -41,7 +41,7 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
   engine::Ref<ObjectPoolScript> itemEquipPool;
   // The board, registered by its own Start. A weak handle: once the board is destroyed it tests
   // false, and using it throws instead of touching freed memory.
-  static engine::Ref<InvenGridManager> invenManager;
+  static engine::Ref<InvenGridManager>& invenManager();
   float _nRotationTime = 0;
   bool isDrag = false;
   bool isDragEnd = false;

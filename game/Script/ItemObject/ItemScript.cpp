@@ -22,9 +22,6 @@ constexpr int kTutorialBlockSortingOrder = 11;
 
 }  // namespace
 
-engine::Ref<engine::GameObject> ItemScript::selectedItem;
-IntVector2 ItemScript::selectedItemSize;
-bool ItemScript::isDragging = false;
 
 void ItemScript::Awake() {
   // Read when the object is made, so even a block filled in the frame it was made has its size.
@@ -32,13 +29,13 @@ void ItemScript::Awake() {
 }
 
 void ItemScript::Update() {
-  if (selectedItem == &gameObject()) PlaceHeldBlock();
+  if (selectedItem() == &gameObject()) PlaceHeldBlock();
 }
 
 void ItemScript::PlaceHeldBlock() {
-  if (!isDragging || !selectedItem) return;
-  engine::RectTransform& rect = selectedItem->transform();
-  const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+  if (!isDragging() || !selectedItem()) return;
+  engine::RectTransform& rect = selectedItem()->transform();
+  const InvenGridManager* board = ItemButtonScript::invenManager().Get();
   if (const auto corner = board ? board->HeldAreaCorner() : std::nullopt) {
     rect.SetPivot({0, 0});
     rect.SetPosition(*corner);
@@ -59,9 +56,9 @@ void ItemScript::SetItemObject(const ItemRef& passedItem) {
 
 void ItemScript::SetSelectedItem(engine::GameObject& obj) {
   const ItemClass& record = *RecordOf(obj);
-  selectedItem = obj;
-  selectedItemSize = record.Size;
-  isDragging = true;
+  selectedItem() = obj;
+  selectedItemSize() = record.Size;
+  isDragging() = true;
   obj.SetParent(&RequireWithTag("DragParent"), true);
   obj.transform().SetLocalScale({1, 1, 1});
   if (RequireGameManager()._nCurrentLevel == rules::kTutorialLevel && record.GlobalID == rules::kTutorialKind) {
@@ -73,9 +70,9 @@ void ItemScript::SetSelectedItem(engine::GameObject& obj) {
 }
 
 void ItemScript::ResetSelectedItem() {
-  selectedItem = nullptr;
-  selectedItemSize = IntVector2::Zero();
-  isDragging = false;
+  selectedItem() = nullptr;
+  selectedItemSize() = IntVector2::Zero();
+  isDragging() = false;
 }
 
 const ItemRef& ItemScript::RecordOf(const engine::GameObject& block) {

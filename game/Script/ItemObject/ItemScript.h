@@ -20,9 +20,9 @@ class ItemScript : public engine::Cloneable<ItemScript>,
 
   // The hand. Changed only through SetSelectedItem and ResetSelectedItem, which only the moves
   // of BlockMoves call.
-  static engine::Ref<engine::GameObject> selectedItem;
-  static IntVector2 selectedItemSize;  // the held block's size when it was taken; (0, 0) when empty
-  static bool isDragging;
+  static engine::Ref<engine::GameObject>& selectedItem();
+  static IntVector2& selectedItemSize();  // the held block's size when it was taken; (0, 0) when empty
+  static bool& isDragging();
 
   void Awake() override;
   // Keeps the held block on the pointer (PlaceHeldBlock).

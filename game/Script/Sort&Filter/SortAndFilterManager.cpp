@@ -131,7 +131,7 @@ ItemListRef SortAndFilterManager::FilterByQuality(const ItemListRef& list) const
 }
 
 bool SortAndFilterManager::TutorialShown() const {
-  return GameManager::ins && GameManager::ins->_nCurrentLevel == rules::kTutorialLevel;
+  return GameManager::ins() && GameManager::ins()->_nCurrentLevel == rules::kTutorialLevel;
 }
 
 ItemListRef SortAndFilterManager::Shown(const ItemListRef& list) const {

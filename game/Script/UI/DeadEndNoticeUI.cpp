@@ -67,7 +67,7 @@ bool DeadEndNoticeUI::Searching() const {
 }
 
 bool DeadEndNoticeUI::ReadPosition(Position& position) const {
-  const GameManager* game = GameManager::ins;
+  const GameManager* game = GameManager::ins();
   const InvenGridManager& grid = board.Require();
   if (!game || !game->_GameToolUI || game->_NextLevelUI || grid._bIsEditorMode || grid.levelRefused) return false;
   const int32_t slots = grid.gridSize.x * grid.gridSize.y;
@@ -80,7 +80,7 @@ bool DeadEndNoticeUI::ReadPosition(Position& position) const {
     }
   }
   for (const ItemRef& record : *grid.listManager->currentItemList) position.blocksLeft.push_back(record->Size);
-  if (ItemScript::selectedItem) position.blocksLeft.push_back(ItemScript::RecordOf(*ItemScript::selectedItem)->Size);
+  if (ItemScript::selectedItem()) position.blocksLeft.push_back(ItemScript::RecordOf(*ItemScript::selectedItem())->Size);
   // A turn of a block in the list is no new position.
   for (IntVector2& size : position.blocksLeft) {
     if (size.x > size.y) std::swap(size.x, size.y);

@@ -69,11 +69,11 @@ void GameToolUI::InitItem() {
   });
   _BtnFace->onClick.AddListener([] { RequireGameManager().OpenFaceUI(); });
   _BtnUndo->onClick.AddListener([self] {
-    if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->UndoMove();
+    if (InvenGridManager* board = ItemButtonScript::invenManager().Get()) board->UndoMove();
     self->ShowState();
   });
   _BtnRedo->onClick.AddListener([self] {
-    if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->RedoMove();
+    if (InvenGridManager* board = ItemButtonScript::invenManager().Get()) board->RedoMove();
     self->ShowState();
   });
   ShowState();
@@ -89,7 +89,7 @@ void GameToolUI::ShowState() {
       SetSpriteOrLog(*_ImageRewardStars[static_cast<size_t>(i)], i < shownReward_ ? "Image/ui/star" : "Image/ui/star_empty");
     }
   }
-  const InvenGridManager* board = ItemButtonScript::invenManager.Get();
+  const InvenGridManager* board = ItemButtonScript::invenManager().Get();
   const int32_t tipsLeft = board ? std::max(0, rules::kMaxTips - board->_nCurrentTip) : rules::kMaxTips;
   if (tipsLeft != shownTipsLeft_) {
     shownTipsLeft_ = tipsLeft;

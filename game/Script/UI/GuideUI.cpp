@@ -222,7 +222,7 @@ void GuideUI::OnButtonPlay() {
 // Everything the tutorial lifted into this screen goes back where it was, so the first level
 // plays on as any other: its reward is earned by finishing it, not by skipping.
 void GuideUI::OnButtonSkip() {
-  if (InvenGridManager* board = ItemButtonScript::invenManager.Get()) board->moves->PutHeldBlockBack();
+  if (InvenGridManager* board = ItemButtonScript::invenManager().Get()) board->moves->PutHeldBlockBack();
   engine::GameObject& screen = gameObject();
   MoveUnder(_ImageHand->gameObject(), screen);
   engine::GameObject* button = _ObjItemButtonPrefab.Get();

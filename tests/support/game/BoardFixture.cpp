@@ -141,7 +141,7 @@ engine::GameObject& BoardFixture::BeginDrag(engine::Vector2 from) {
   runtime_->Step();
   // Past the drag threshold, within the same quarter or button.
   MoveTo(from + engine::Vector2(0, engine::EventSystem::kDragThreshold + 2));
-  return ItemScript::selectedItem.Require();
+  return ItemScript::selectedItem().Require();
 }
 
 engine::GameObject& BoardFixture::HoldFromList(int32_t globalID) {

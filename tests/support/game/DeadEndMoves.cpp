@@ -12,7 +12,7 @@
 namespace testsupport {
 namespace {
 
-InvenGridManager& Board() { return ItemButtonScript::invenManager.Require(); }
+InvenGridManager& Board() { return ItemButtonScript::invenManager().Require(); }
 
 }  // namespace
 

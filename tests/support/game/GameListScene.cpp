@@ -57,7 +57,7 @@ GameListScene::GameListScene(GameListSceneOptions options) {
   rt.Step();
 }
 
-GameManager& GameListScene::game() const { return *GameManager::ins; }
+GameManager& GameListScene::game() const { return *GameManager::ins(); }
 InvenGridManager& GameListScene::board() const { return *boardPanel.board; }
 ItemListManager& GameListScene::list() const { return *listPanel.listManager; }
 SortAndFilterManager& GameListScene::sorter() const { return *listPanel.sortManager; }

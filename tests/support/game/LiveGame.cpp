@@ -27,8 +27,8 @@ LiveGame::LiveGame(engine::Vector2 screenSize, std::string_view prefsJson, GameO
 }
 
 GameManager& LiveGame::game() {
-  if (!GameManager::ins) throw std::logic_error("the scene has no game manager");
-  return *GameManager::ins;
+  if (!GameManager::ins()) throw std::logic_error("the scene has no game manager");
+  return *GameManager::ins();
 }
 
 engine::Vector2 LiveGame::CentreOf(const engine::GameObject& target) {

@@ -25,9 +25,9 @@ namespace {
 // would otherwise hover this one's slots.
 void ForgetSharedState() {
   ItemScript::ResetSelectedItem();
-  SlotSectorScript::posOffset = IntVector2::Zero();
-  SlotSectorScript::sectorScript = nullptr;
-  ItemButtonScript::invenManager = nullptr;
+  SlotSectorScript::posOffset() = IntVector2::Zero();
+  SlotSectorScript::sectorScript() = nullptr;
+  ItemButtonScript::invenManager() = nullptr;
   engine::Tween::Clear();
   engine::StateDump::Clear();
   engine::Resources::ClearCache();
