@@ -105,7 +105,10 @@ std::vector<testsupport::ComponentType> AllTypes() {
 }
 
 void CollectTypes(const GameObject& object, std::set<std::type_index>& out) {
-  for (const auto& c : object.components()) out.insert(typeid(*c));
+  for (const auto& c : object.components()) {
+    const Component& component = *c;
+    out.insert(typeid(component));
+  }
   for (int i = 0; i < object.childCount(); ++i) CollectTypes(*object.GetChild(i), out);
 }
 

@@ -49,7 +49,8 @@ std::vector<Object*> BuildKit(GameObject& parent, const std::vector<ComponentTyp
 
 Component* SameTypeOn(const GameObject& object, const Component& like) {
   for (const auto& c : object.components()) {
-    if (typeid(*c) == typeid(like)) return c.get();
+    const Component& candidate = *c;
+    if (typeid(candidate) == typeid(like)) return c.get();
   }
   return nullptr;
 }
