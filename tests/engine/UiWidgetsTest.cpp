@@ -362,7 +362,7 @@ TEST_F(InputFieldTest, DraggingAcrossTheTextSelectsAndTheDumpCountsCharacters) {
   EXPECT_FALSE(text->caretVisible());
 
   const std::vector<testsupport::DrawCall> drawn = renderer.Drawn();
-  const auto highlight = std::ranges::find_if(drawn, [](const testsupport::DrawCall& c) {
+  const auto highlight = std::find_if(drawn.begin(), drawn.end(), [](const testsupport::DrawCall& c) {
     return c.kind == testsupport::DrawCall::Kind::Fill && c.color == Text::kSelectionColor;
   });
   ASSERT_NE(highlight, drawn.end());
