@@ -10,6 +10,7 @@
 #include "Scene/MainMenuPanel.h"
 #include "Scene/SaveNoticePanel.h"
 #include "Scene/ScreenParts.h"
+#include "Scene/ScreenStateDump.h"
 #include "Scene/ScreenTemplates.h"
 #include "Scene/StarInfoPanel.h"
 #include "Scene/UiParts.h"
@@ -69,7 +70,9 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   auto& audit = *scene.CreateRoot("HoldingsAudit")->AddComponent<HoldingsAudit>();
 #endif
   engine::GameObject& canvas = *scene.CreateRoot("Canvas");
-  TellCompactScreens(*canvas.AddComponent<engine::Canvas>());
+  auto& rootCanvas = *canvas.AddComponent<engine::Canvas>();
+  TellCompactScreens(rootCanvas);
+  RegisterScreenStateDump(rootCanvas);
 
   engine::GameObject& flow = *scene.CreateRoot("GameManager");
   auto& gameManager = *flow.AddComponent<GameManager>();

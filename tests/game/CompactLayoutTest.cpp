@@ -89,7 +89,7 @@ TEST(ScreenClassTest, CompactOnlyWhenTheShorterSideIsUnder500CssPixels) {
   };
   for (const Case& c : {Case{{960, 540}, 1, false}, Case{{2532, 1170}, 3, true}, Case{{1170, 2532}, 3, true},
                         Case{{2048, 1536}, 2, false}, Case{{1334, 750}, 2, true}}) {
-    LiveGame live(c.pixels, {}, {}, {}, c.density);
+    LiveGame live(c.pixels, {}, {}, {}, {.pixelDensity = c.density});
     const auto& canvas = *engine::GameObject::Find("Canvas")->GetComponent<engine::Canvas>();
     EXPECT_EQ(canvas.compact(), c.compact) << c.pixels.x << " x " << c.pixels.y << " at " << c.density;
   }

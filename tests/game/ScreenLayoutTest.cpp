@@ -203,7 +203,7 @@ TEST_P(ScreenLayout, EveryScreenFitsItsTextsAndKeepsItsControlsApartAndTouchable
   float smallest = std::numeric_limits<float>::infinity();
   for (const ScreenCase& screen : testsupport::GameScreens()) {
     LiveGame live(layout.size.pixels, testsupport::ScreenPrefs(screen, "\"LanguageIndex\": " + std::to_string(layout.language)),
-                  {}, {}, layout.size.density);
+                  {}, {}, {.pixelDensity = layout.size.density});
     live.runtime().platform().SetRenderer(&surface.renderer());
     screen.open(live);
     live.runtime().MoveTo({2, 2});

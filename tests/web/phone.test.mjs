@@ -6,7 +6,7 @@ import {readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {launchChromium} from './Chromium.mjs';
-import {Phone, at, control} from './Phone.mjs';
+import {Phone, at, control, kPhone} from './Phone.mjs';
 import {serveSite} from './Site.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -24,6 +24,13 @@ function tutorialPiece() {
 function dropSlot({size, anchor}) { return [anchor[0] + Math.floor(size[0] / 2), anchor[1] + Math.floor(size[1] / 2)]; }
 
 function slotRect(state, [x, y]) { return state.board.slots.find((s) => s.pos[0] === x && s.pos[1] === y).rect; }
+
+// Every control of the state at least a finger's 48 CSS pixels across.
+function assertThumbSized(state) {
+  const small = Object.entries(state.controls).map(([path, [, , w, h]]) => [path, Math.min(w, h) / kPhone.deviceScaleFactor])
+    .filter(([, side]) => side < 48);
+  assert.deepEqual(small, [], 'controls under 48 CSS pixels across');
+}
 
 describe('the game on a phone', () => {
   let site, chromium, phone;
@@ -46,6 +53,29 @@ describe('the game on a phone', () => {
     assert.deepEqual(canvas, [844 * 3, 390 * 3, 390]);
   });
 
+  it('keeps the page still under a thumb: no scrolling, zooming, selecting or long-press menu', async () => {
+    const page = await phone.page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const body = getComputedStyle(document.body);
+      const longPress = new Event('contextmenu', {cancelable: true});
+      canvas.dispatchEvent(longPress);
+      return {canvasTouch: getComputedStyle(canvas).touchAction, bodyTouch: body.touchAction, pull: body.overscrollBehaviorY,
+              select: body.userSelect || body.webkitUserSelect,
+              viewport: document.querySelector('meta[name=viewport]').content, menuBlocked: longPress.defaultPrevented};
+    });
+    assert.deepEqual({...page, viewport: undefined},
+                     {canvasTouch: 'none', bodyTouch: 'none', pull: 'none', select: 'none', menuBlocked: true, viewport: undefined});
+    assert.match(page.viewport, /user-scalable=no/);
+  });
+
+  it('lays the menu out for a thumb, without a Quit that a page cannot honour', async () => {
+    const state = await phone.state();
+    assert.equal(state.screen.layout, 'compact');
+    assert.match(state.screen.quitButton, /^hidden/);
+    assert.ok(!Object.keys(state.controls).some((path) => path.endsWith('/ButtonQuit')), 'no Quit button');
+    assertThumbSized(state);
+  });
+
   it('orders names for readers of each language, a tag it does not know in the default order', async () => {
     const order = await phone.page.evaluate(() => [['de', 'Äpfel', 'Birne'], ['sv', 'Äpfel', 'Zebra'], ['no such tag', 'a', 'b']]
       .map(([locale, a, b]) => Module.inlayCollator.compare(locale, a, b)));
@@ -57,6 +87,20 @@ describe('the game on a phone', () => {
     const settled = await phone.page.evaluate(() => window.inlay.frames);
     await phone.frames(30);
     assert.equal(await phone.page.evaluate(() => window.inlay.frames), settled);
+  });
+
+  it('goes full screen from the settings and back', async () => {
+    let state = await phone.state();
+    assert.equal(state.screen.fullScreenSwitch, 'shown');
+    await phone.tap(at(control(state, 'Right/ButtonSettings')));
+    state = await phone.until('the settings', (s) => s.screens.includes('SettingUI'));
+    assertThumbSized(state);
+    await phone.tap(at(control(state, 'ToggleFullScreen')));
+    await phone.page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
+    await phone.tap(at(control(state, 'ToggleFullScreen')));
+    await phone.page.waitForFunction(() => !document.fullscreenElement, {timeout: 5000});
+    await phone.tap(at(control(state, 'SettingUI(Clone)/ButtonClose')));
+    await phone.until('the menu again', (s) => !s.screens.includes('SettingUI'));
   });
 
   it('claims the daily reward with a tap and keeps the stars across a reload', async () => {
@@ -74,6 +118,7 @@ describe('the game on a phone', () => {
     let state = await phone.state();
     await phone.tap(at(control(state, 'MainUI/ButtonPlay')));
     state = await phone.until('the tutorial', (s) => s.screens.includes('GuideUI'));
+    assertThumbSized(state);
 
     const button = () => state.list.buttons.find((b) => b.id === piece.id);
     assert.ok(button(), 'the tutorial offers its piece');

@@ -13,6 +13,7 @@
 #include "Script/UI/SpriteLookup.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -93,6 +94,10 @@ void MainUI::InitItem() {
   bind(_BtnAddStar, "Center/StarInfo/ButtonAddStar", [] { RequireGameManager().OpenGetStarsUI(); });
   bind(_ButtonDailyReward, "Right/ButtonDailyReward", [self] { self->OnDailyRewardButton(); });
   bind(_ButtonQuit, "TopAd/ButtonQuit", [self] { self->OnQuitButton(); });
+  // A browser page cannot close its tab: there the player leaves as from any page.
+  if (engine::GameObject* quit = root.FindChild("TopAd"); quit && !engine::Engine::Current()->platform().CanQuit()) {
+    quit->SetActive(false);
+  }
   bind(_ButtonLocalization, "Right/ButtonLocalization", [self] { self->OnLocalizationButton(); });
 
   SetSound();

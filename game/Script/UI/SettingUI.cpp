@@ -7,7 +7,6 @@
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/MainUI.h"
-#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui/Button.h"
@@ -54,8 +53,8 @@ void SettingUI::Awake() {
     LogMissingChild(root, kListPath);
     return;
   }
-  // A phone has no window to make full screen.
-  if (engine::Application::isMobilePlatform()) {
+  // Offered where the game can go full screen: a desktop window, most phones' browsers.
+  if (!engine::Engine::Current()->platform().CanFullscreen()) {
     if (engine::GameObject* row = list->FindChild("FullScreen")) row->SetActive(false);
   }
   _TogMusic = FindInChildren<engine::Toggle>(*list, "Music/ToggleMusic");

@@ -16,9 +16,11 @@ constexpr int kDragSteps = 6;
 }  // namespace
 
 LiveGame::LiveGame(engine::Vector2 screenSize, std::string_view prefsJson, GameOptions options,
-                   std::vector<std::string> systemLanguages, float pixelDensity)
+                   std::vector<std::string> systemLanguages, LiveDevice device)
     : services_(dataDir_, prefsJson), runtime_(std::make_unique<engine::HeadlessRuntime>(screenSize)) {
-  runtime_->platform().SetPixelDensity(pixelDensity);
+  runtime_->platform().SetPixelDensity(device.pixelDensity);
+  runtime_->platform().SetCanQuit(device.canQuit);
+  runtime_->platform().SetCanFullscreen(device.canFullscreen);
   runtime_->platform().SetPreferredLanguages(std::move(systemLanguages));
   engine::Ui::Install(runtime_->engine());
   RegisterGameTemplates();

@@ -22,13 +22,20 @@ class GameManager;
 
 namespace testsupport {
 
+// The screen and what the platform allows: a desktop window by default.
+struct LiveDevice {
+  float pixelDensity = 1;  // screen pixels to the CSS pixel (3 on a phone)
+  bool canQuit = true;     // false as in a browser page
+  bool canFullscreen = true;
+};
+
 class LiveGame {
  public:
   // `prefsJson` is the preference file to start from; empty for a first start. `options` are the
   // command line's (--designer). `systemLanguages` are the languages the system says the player
-  // prefers. `pixelDensity` is the screen's pixels to the CSS pixel (3 on a phone).
+  // prefers.
   explicit LiveGame(engine::Vector2 screenSize = {1920, 1080}, std::string_view prefsJson = {},
-                    GameOptions options = {}, std::vector<std::string> systemLanguages = {}, float pixelDensity = 1);
+                    GameOptions options = {}, std::vector<std::string> systemLanguages = {}, LiveDevice device = {});
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 

@@ -38,6 +38,11 @@ class Platform {
   // Full screen on the desktop (F11 toggles it too); backends without a window ignore it.
   virtual void SetFullscreen(bool fullscreen) {}
   virtual bool IsFullscreen() const { return false; }
+  // Whether SetFullscreen can take the game full screen: a desktop window can, a browser page
+  // where the browser lets pages go full screen (an iPhone's does not).
+  virtual bool CanFullscreen() const { return false; }
+  // Whether the game may end itself: a browser page cannot close its tab.
+  virtual bool CanQuit() const { return true; }
   // The languages the player set in the system (the desktop's locale settings, a browser's
   // navigator.languages), most preferred first, as BCP 47 or POSIX tags; empty when unknown.
   virtual std::vector<std::string> PreferredLanguages() const { return {}; }

@@ -112,6 +112,9 @@ Module.inlayPage = (function () {
 
   function isFullscreen() { return document.fullscreenElement ? 1 : 0; }
 
+  // Phones' browsers mostly let a page go full screen; an iPhone's does not.
+  function canFullscreen() { return document.fullscreenEnabled && document.documentElement.requestFullscreen ? 1 : 0; }
+
   // A phone's keyboard opens only for a focused field: an invisible one stands in for the
   // game's text field and hands what is typed to it.
   function textInput(active) {
@@ -157,6 +160,7 @@ Module.inlayPage = (function () {
       wakeTimer = seconds >= 0 ? setTimeout(() => Module._inlay_web_wake(platform), seconds * 1000) : 0;
     },
     isFullscreen,
+    canFullscreen,
     // The application's RuntimePlatform: 3 Android, 4 iPhone (a phone or tablet), 5 Web.
     platform() {
       if (!matchMedia('(pointer: coarse)').matches) return 5;

@@ -17,6 +17,7 @@ EM_JS(void, PageStopListening, (), { Module.inlayPage.stopListening(); });
 EM_JS(void, PageTextInput, (int active), { Module.inlayPage.textInput(active); });
 EM_JS(void, PageFullscreen, (int on), { Module.inlayPage.fullscreen(on); });
 EM_JS(int, PageIsFullscreen, (), { return Module.inlayPage.isFullscreen(); });
+EM_JS(int, PageCanFullscreen, (), { return Module.inlayPage.canFullscreen(); });
 EM_JS(void, PageWakeAfter, (double seconds), { Module.inlayPage.wakeAfter(seconds); });
 EM_JS(void, PageVibrate, (int milliseconds), { if (navigator.vibrate) navigator.vibrate(milliseconds); });
 EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
@@ -47,6 +48,8 @@ void WebPlatform::SetTextInputActive(bool active) { PageTextInput(active); }
 void WebPlatform::SetFullscreen(bool fullscreen) { PageFullscreen(fullscreen); }
 
 bool WebPlatform::IsFullscreen() const { return PageIsFullscreen() != 0; }
+
+bool WebPlatform::CanFullscreen() const { return PageCanFullscreen() != 0; }
 
 float WebPlatform::PixelDensity() const { return static_cast<float>(PageDevicePixelRatio()); }
 

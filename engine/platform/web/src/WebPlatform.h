@@ -31,6 +31,8 @@ class WebPlatform : public Platform {
   void SetTextInputActive(bool active) override;
   void SetFullscreen(bool fullscreen) override;
   bool IsFullscreen() const override;
+  bool CanFullscreen() const override;
+  bool CanQuit() const override { return false; }  // a page cannot close its tab
   std::vector<std::string> PreferredLanguages() const override;
   // The browser's frame loop stops until an event, Wake() or the timeout (none: no timeout).
   void Sleep(std::optional<double> timeoutSeconds);

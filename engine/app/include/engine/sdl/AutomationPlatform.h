@@ -34,6 +34,8 @@ class AutomationPlatform final : public Platform {
   void SetFullscreen(bool fullscreen) override { backend_.SetFullscreen(fullscreen); }
   bool IsFullscreen() const override { return backend_.IsFullscreen(); }
   void Vibrate(int milliseconds) override { backend_.Vibrate(milliseconds); }
+  bool CanFullscreen() const override { return backend_.CanFullscreen(); }
+  bool CanQuit() const override { return backend_.CanQuit(); }
   std::vector<std::string> PreferredLanguages() const override { return backend_.PreferredLanguages(); }
   // A recording plays against a clipboard of its own, so it runs the same anywhere and leaves
   // the system's alone.

@@ -21,6 +21,11 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> PreferredLanguages() const override { return languages_; }
   float PixelDensity() const override { return density_; }
   void Vibrate(int milliseconds) override { lastVibration_ = milliseconds; }
+  // Like a desktop window by default: full screen is a state it keeps, and the game may quit.
+  void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen && canFullscreen_; }
+  bool IsFullscreen() const override { return fullscreen_; }
+  bool CanFullscreen() const override { return canFullscreen_; }
+  bool CanQuit() const override { return canQuit_; }
 
   void SetScreenSize(Vector2 size) { screen_ = size; }
   void SetPreferredLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
@@ -28,6 +33,9 @@ class HeadlessPlatform : public Platform {
   void SetPixelDensity(float density) { density_ = density; }
   // The length of the last buzz asked for; 0 before any.
   int lastVibration() const { return lastVibration_; }
+  // What a browser page may not do, for runs that stand in for one.
+  void SetCanFullscreen(bool can) { canFullscreen_ = can; }
+  void SetCanQuit(bool can) { canQuit_ = can; }
   // Delivered at the next poll.
   void Queue(InputEvent event) { pending_.push_back(std::move(event)); }
 
@@ -38,6 +46,9 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> languages_;  // none: the system is not asked
   float density_ = 1;
   int lastVibration_ = 0;
+  bool fullscreen_ = false;
+  bool canFullscreen_ = true;
+  bool canQuit_ = true;
 };
 
 class HeadlessRuntime {

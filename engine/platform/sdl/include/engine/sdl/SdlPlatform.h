@@ -39,6 +39,7 @@ class SdlPlatform final : public EventPlatform {
   void Wake() override;
   void SetFullscreen(bool fullscreen) override;
   bool IsFullscreen() const override;
+  bool CanFullscreen() const override { return true; }
   // SDL delivers typed text only while an input field has asked for it.
   void SetTextInputActive(bool active) override;
   std::vector<std::string> PreferredLanguages() const override;
