@@ -7,6 +7,7 @@
 #include "Script/UI/SettingUI.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/ContentSizeFitter.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/ScrollRect.h"
@@ -22,6 +23,7 @@ constexpr float kListWidth = 800;
 constexpr float kRowHeight = 112;
 constexpr float kRowSpacing = 12;
 constexpr engine::Vector2 kSwitchSize{176, 88};
+constexpr engine::Vector2 kCompactCardSize{kCardSize.x, 660};
 constexpr engine::Vector2 kSliderSize{300, 88};
 constexpr float kKnobSize = 60;
 constexpr float kTrackHeight = 16;
@@ -115,6 +117,14 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
       .SetBold(true);
   constexpr float closeTop = -cardTop + 40 + ScreenStyle::kButtonHeight;
   engine::GameObject& list = AddSettingsList(*root, cardTop - 140, closeTop + 24);
+  // On a phone the screen grows until its switches take a finger; the card is shorter so that
+  // it still fits the screen, and its list scrolls through more rows.
+  constexpr float compactTop = kCompactCardSize.y / 2;
+  constexpr float compactCloseTop = -compactTop + 40 + ScreenStyle::kButtonHeight;
+  PlaceWhenCompact(*root->FindChild("Card"), Centered(kCompactCardSize));
+  PlaceWhenCompact(*root->FindChild("TextHeading"), Centered({kCardSize.x - 96, 90}, {0, compactTop - 85}));
+  PlaceWhenCompact(*root->FindChild("ScrollView"),
+                   Centered({kListWidth, compactTop - 140 - compactCloseTop - 24}, {0, (compactTop - 140 + compactCloseTop + 24) / 2}));
   AddSwitchRow(list, "Music", "Image/ui/music", "Music", "ToggleMusic");
   AddVolumeRow(list, "MusicVolume", "Image/ui/volume", "Music volume", "SliderMusicVolume", kVolumeSteps);
   AddSwitchRow(list, "SoundEffects", "Image/ui/effects", "Sound effects", "ToggleSoundEffects");
@@ -128,9 +138,11 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
   engine::Button& replay = AddButton(list, "ButtonReplayTutorial", Centered({kListWidth, kRowHeight}),
                                      {.icon = "Image/ui/tutorial", .captionKey = "Replay the tutorial"});
   replay.gameObject().AddComponent<engine::LayoutElement>()->SetPreferredHeight(kRowHeight);
-  AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, closeTop - ScreenStyle::kButtonHeight / 2}),
-            {.captionKey = "Close", .primary = true});
-  // On a phone the whole screen grows until its smallest control takes a finger.
+  engine::GameObject& close =
+      AddButton(*root, "ButtonClose", Centered({340, ScreenStyle::kButtonHeight}, {0, closeTop - ScreenStyle::kButtonHeight / 2}),
+                {.captionKey = "Close", .primary = true})
+          .gameObject();
+  PlaceWhenCompact(close, Centered({340, ScreenStyle::kButtonHeight}, {0, compactCloseTop - ScreenStyle::kButtonHeight / 2}));
   ScaleWhenCompact(*root, CompactScaleFor(kSwitchSize.y));
   return root;
 }

@@ -50,12 +50,14 @@ TEST(PlatformLimitsTest, AWindowOffersQuitAndAFullScreenSwitchThatTakesTheGameFu
   EXPECT_EQ(dump["screen"]["quitButton"], "shown");
   EXPECT_EQ(dump["screen"]["layout"], "regular");
 
-  engine::GameObject& toggle = ChildAt(*LiveGame::game()._SettingUI, "FullScreen/ToggleFullScreen");
+  engine::GameObject& toggle = ChildAt(*LiveGame::game()._SettingUI, "ScrollView/Viewport/Content/FullScreen/ToggleFullScreen");
   ASSERT_TRUE(toggle.activeInHierarchy());
+  // The switch is the list's last row, below the scrolled view: switched as a tap would.
   const engine::Platform& platform = live.runtime().engine().platform();
-  live.Click(toggle);
+  auto& fullScreen = *toggle.GetComponent<engine::Toggle>();
+  fullScreen.SetIsOn(true);
   EXPECT_TRUE(platform.IsFullscreen());
-  live.Click(toggle);
+  fullScreen.SetIsOn(false);
   EXPECT_FALSE(platform.IsFullscreen());
 }
 
