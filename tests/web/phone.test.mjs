@@ -95,9 +95,21 @@ describe('the game on a phone', () => {
     await phone.tap(at(control(state, 'Right/ButtonSettings')));
     state = await phone.until('the settings', (s) => s.screens.includes('SettingUI'));
     assertThumbSized(state);
-    await phone.tap(at(control(state, 'ToggleFullScreen')));
+    // The switch is the last row of the settings' list: a thumb scrolls it into view, dragging
+    // up from beside the switches, just above the close button.
+    const close = control(state, 'SettingUI(Clone)/ButtonClose');
+    const top = control(state, 'ToggleMusic');
+    const inView = (r) => r[1] > close[1] + close[3] && r[1] + r[3] < top[1] + top[3] + 1;
+    let fullScreen = control(state, 'ToggleFullScreen');
+    for (let drags = 0; drags < 4 && !inView(fullScreen); ++drags) {
+      const from = [top[0] - 300, close[1] + close[3] + 60];
+      await phone.drag(from, [from[0], from[1] + 600], 8);
+      fullScreen = control(await phone.state(), 'ToggleFullScreen');
+    }
+    assert.ok(inView(fullScreen), 'the full screen switch scrolled into view');
+    await phone.tap(at(fullScreen));
     await phone.page.waitForFunction(() => !!document.fullscreenElement, {timeout: 5000});
-    await phone.tap(at(control(state, 'ToggleFullScreen')));
+    await phone.tap(at(fullScreen));
     await phone.page.waitForFunction(() => !document.fullscreenElement, {timeout: 5000});
     await phone.tap(at(control(state, 'SettingUI(Clone)/ButtonClose')));
     await phone.until('the menu again', (s) => !s.screens.includes('SettingUI'));
