@@ -119,6 +119,12 @@ class SpriteDrawer {
   std::set<std::string, std::less<>> reported_;
   bool prefetching_ = false;
   std::vector<Pending> pending_;
+  // SDL shares one format object per pixel layout among all surfaces and creates it on first
+  // use, under a lock of its own that the thread sanitizer cannot see. Made here, on the drawing
+  // thread before any worker starts, the layouts pictures are made in are never created by a
+  // worker and read by this thread.
+  PixelFormatPtr pictureFormat_{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
+  PixelFormatPtr targetFormat_{SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
   PicturePool pool_;
 };
 
