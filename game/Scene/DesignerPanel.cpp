@@ -5,7 +5,7 @@
 #include "Scene/ItemListPanel.h"
 #include "Script/CreateItem/CreateItemManager.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotLabels.h"
 #include "Script/Misc/AddPresetItemsScript.h"

@@ -7,7 +7,7 @@
 #include "Rules/LevelRules.h"
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/UI/LevelMapTile.h"
 #include "Script/UI/LevelMapUI.h"
 #include "engine/Ui/Button.h"

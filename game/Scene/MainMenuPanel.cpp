@@ -3,7 +3,7 @@
 #include "Scene/LanguagePanel.h"
 #include "Scene/ScreenParts.h"
 #include "Scene/StarInfoPanel.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ScreenCover.h"
 #include "Script/UI/MainUI.h"

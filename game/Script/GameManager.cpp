@@ -8,6 +8,7 @@
 #include "Rules/LevelProgress.h"
 #include "Rules/Stars.h"
 #include "Script/Feel/FeelPlayer.h"
+#include "Script/GameContext.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -35,8 +36,11 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 
+GameManager*& GameManager::ins() { return CurrentGame().ins; }
 
-GameManager& RequireGameManager() { return Require(GameManager::ins(), "GameManager.ins"); }
+
+GameFlow* FindGameManager() { return GameManager::ins(); }
+GameFlow& RequireGameManager() { return Require(FindGameManager(), "GameManager.ins"); }
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/MainUI.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Script/Feel/ComfortSettings.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -56,5 +56,5 @@ void FeelPlayer::Play(FeelEvent event) {
 }
 
 void PlayFeel(FeelEvent event) {
-  if (GameManager::ins() && GameManager::ins()->_FeelPlayer) GameManager::ins()->_FeelPlayer->Play(event);
+  if (FindGameManager() && FindGameManager()->_FeelPlayer) FindGameManager()->_FeelPlayer->Play(event);
 }

@@ -8,7 +8,7 @@
 
 #include "Script/Focus/DefaultFocus.h"
 #include "Script/Focus/FocusGeometry.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotColorHighlights.h"

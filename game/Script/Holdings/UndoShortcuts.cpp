@@ -1,6 +1,6 @@
 #include "Script/Holdings/UndoShortcuts.h"
 
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/Misc/TypingInAField.h"
 #include "engine/Input.h"
@@ -8,7 +8,7 @@
 namespace {
 
 // Under the menu or a screen over the board the keys would change a board nobody sees.
-bool BoardOutOfReach() { return GameManager::ins() && !GameManager::ins()->BoardInReach(); }
+bool BoardOutOfReach() { return FindGameManager() && !FindGameManager()->BoardInReach(); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "Rules/LevelProgress.h"
 #include "Rules/LevelRules.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"

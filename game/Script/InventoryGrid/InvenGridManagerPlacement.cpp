@@ -2,7 +2,7 @@
 // that show it, and what a release does with it.
 #include "Rules/TipsTaken.h"
 #include "Script/Feel/FeelPlayer.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Rules/LevelRules.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/Holdings/PointerGestures.h"
@@ -151,7 +151,7 @@ bool InvenGridManager::CompleteLevelIfFull() {
   // The editor lays levels out; only play is won.
   if (_bIsEditorMode || !CheckWin()) return false;
   PlayFeel(FeelEvent::LevelComplete);
-  GameManager& game = RequireGameManager();
+  GameFlow& game = RequireGameManager();
   if (game._GuideUI) {
     game._GuideUI->GuideStep3();
   } else {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Rules/LevelRules.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/Misc/Require.h"

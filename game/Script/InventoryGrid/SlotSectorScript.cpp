@@ -1,10 +1,14 @@
 #include "Script/InventoryGrid/SlotSectorScript.h"
 
+#include "Script/GameContext.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/Require.h"
+
+IntVector2& SlotSectorScript::posOffset() { return CurrentGame().posOffset; }
+engine::Ref<SlotSectorScript>& SlotSectorScript::sectorScript() { return CurrentGame().sectorScript; }
 
 namespace {
 constexpr int32_t kUpperLeft = 1;

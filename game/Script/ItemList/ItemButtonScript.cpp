@@ -1,9 +1,10 @@
-#include "Script/Feel/FeelPlayer.h"
 #include "Script/ItemList/ItemButtonScript.h"
 
 #include <string>
 
-#include "Script/GameManager.h"
+#include "Script/Feel/FeelPlayer.h"
+#include "Script/GameContext.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -22,6 +23,7 @@
 #include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/Text.h"
 
+engine::Ref<InvenGridManager>& ItemButtonScript::invenManager() { return CurrentGame().invenManager; }
 
 namespace {
 
@@ -80,7 +82,7 @@ void ItemButtonScript::SetColorAndSize() {
 }
 
 void ItemButtonScript::RotateItem() {
-  const GameManager& game = RequireGameManager();
+  const GameFlow& game = RequireGameManager();
   if (game._GuideUI && game._GuideUI->_nCurrenGuideStep == kGuideStepNoRotation) {
     engine::Log::Info("引导第三步骤禁止旋转！！！");
     return;

@@ -1,7 +1,8 @@
 #include "Script/ItemObject/ItemScript.h"
 
 #include "Rules/LevelRules.h"
-#include "Script/GameManager.h"
+#include "Script/GameContext.h"
+#include "Script/GameFlow.h"
 #include "Script/ItemObject/BlockArt.h"
 #include "Script/ItemObject/BlockPalette.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -12,6 +13,10 @@
 #include "engine/Log.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
+
+engine::Ref<engine::GameObject>& ItemScript::selectedItem() { return CurrentGame().selectedItem; }
+IntVector2& ItemScript::selectedItemSize() { return CurrentGame().selectedItemSize; }
+bool& ItemScript::isDragging() { return CurrentGame().isDragging; }
 
 namespace {
 

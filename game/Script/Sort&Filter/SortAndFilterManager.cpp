@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Rules/LevelRules.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -131,7 +131,7 @@ ItemListRef SortAndFilterManager::FilterByQuality(const ItemListRef& list) const
 }
 
 bool SortAndFilterManager::TutorialShown() const {
-  return GameManager::ins() && GameManager::ins()->_nCurrentLevel == rules::kTutorialLevel;
+  return FindGameManager() && FindGameManager()->_nCurrentLevel == rules::kTutorialLevel;
 }
 
 ItemListRef SortAndFilterManager::Shown(const ItemListRef& list) const {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Rules/LevelRules.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
@@ -45,7 +45,7 @@ void DeadEndNoticeUI::Start() {
   // The same undo as the toolbar's and the keyboard's, and the same tip as the toolbar's.
   _BtnUndo->onClick.AddListener([self] { self->board->UndoMove(); });
   _BtnTip->onClick.AddListener([] {
-    GameManager& game = RequireGameManager();
+    GameFlow& game = RequireGameManager();
     if (game._GameToolUI) game._GameToolUI->OnTipButton();
   });
   Show(false);
@@ -67,7 +67,7 @@ bool DeadEndNoticeUI::Searching() const {
 }
 
 bool DeadEndNoticeUI::ReadPosition(Position& position) const {
-  const GameManager* game = GameManager::ins();
+  const GameFlow* game = FindGameManager();
   const InvenGridManager& grid = board.Require();
   if (!game || !game->_GameToolUI || game->_NextLevelUI || grid._bIsEditorMode || grid.levelRefused) return false;
   const int32_t slots = grid.gridSize.x * grid.gridSize.y;

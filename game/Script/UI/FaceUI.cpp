@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Rules/Stars.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/ChildLookup.h"
@@ -85,7 +85,7 @@ void FaceUI::ShowStates() const {
 }
 
 void FaceUI::OnOpenButton() {
-  GameManager& gm = RequireGameManager();
+  GameFlow& gm = RequireGameManager();
   // A picture bought a moment ago stays chosen with the button still shown: pressing it again
   // applies the picture and must not charge a second time.
   if (_DicFaceOpen.at(_nCurrentBgIndex) != 0) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Rules/LevelRules.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/NewTable.h"
@@ -12,7 +12,7 @@
 #include "engine/Ui/Text.h"
 
 void GameCompleteUI::Start() {
-  const GameManager& gm = RequireGameManager();
+  const GameFlow& gm = RequireGameManager();
   const engine::GameObject& root = gameObject();
   _TextBody = FindInChildren<engine::Text>(root, "Card/TextBody");
   _TextStars = FindInChildren<engine::Text>(root, "Card/Stars/TextStars");
@@ -21,7 +21,7 @@ void GameCompleteUI::Start() {
   if (_TextStars) _TextStars->SetText(std::to_string(gm._nLevelStar));
   if (_BtnMenu) {
     _BtnMenu->onClick.AddListener([] {
-      GameManager& game = RequireGameManager();
+      GameFlow& game = RequireGameManager();
       game.CloseGameCompleteUI();
       game.ExitGameToMainUI();
     });

@@ -5,7 +5,7 @@
 
 #include "Rules/LevelRules.h"
 #include "Rules/Stars.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -82,7 +82,7 @@ void GameToolUI::InitItem() {
 void GameToolUI::Update() { ShowState(); }
 
 void GameToolUI::ShowState() {
-  const GameManager& gm = RequireGameManager();
+  const GameFlow& gm = RequireGameManager();
   if (gm._nTip != shownReward_) {
     shownReward_ = gm._nTip;
     for (int i = 0; i < rules::kLevelReward; ++i) {
@@ -108,7 +108,7 @@ void GameToolUI::ShowState() {
 
 // The reward goes down with each tip the player gets; a refused one costs nothing.
 void GameToolUI::OnTipButton() {
-  GameManager& gm = RequireGameManager();
+  GameFlow& gm = RequireGameManager();
   if (gm.NextTip()) gm._nTip = std::max(0, gm._nTip - 1);
   ShowState();
 }

@@ -1,6 +1,6 @@
 #include "Script/UI/GetStarsUI.h"
 
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/MainUI.h"

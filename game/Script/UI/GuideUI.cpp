@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Script/Feel/ComfortSettings.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"

@@ -1,7 +1,7 @@
 #include "Script/UI/ImageStar.h"
 
 #include "Rules/Stars.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "engine/Time.h"
 #include "engine/Ui/Image.h"

@@ -1,6 +1,6 @@
 #include "Script/UI/LevelMapTile.h"
 
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/LevelBest.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/SpriteLookup.h"

@@ -4,7 +4,7 @@
 
 #include "Rules/LevelProgress.h"
 #include "Rules/LevelRules.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/LevelBest.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"

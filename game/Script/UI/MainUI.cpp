@@ -5,7 +5,7 @@
 
 #include "Rules/LevelRules.h"
 #include "Rules/Stars.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
 #include "Script/UI/ChildLookup.h"
@@ -59,7 +59,7 @@ void MainUI::SetShowLevel() {
 }
 
 void MainUI::InitItem() {
-  GameManager& gm = RequireGameManager();
+  GameFlow& gm = RequireGameManager();
   const engine::GameObject& root = gameObject();
 
   _VecStarPos = _ImgStar->transform().position();
@@ -127,7 +127,7 @@ void MainUI::ScheduleNewDay() {
 }
 
 void MainUI::SetSound() {
-  GameManager& gm = RequireGameManager();
+  GameFlow& gm = RequireGameManager();
   gm._nSoundSetting = kStoredSound.Read();
   if (gm._nSoundSetting == 1) {
     gm._AudioSource->Play();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/NewTable.h"
 #include "engine/Ui/Button.h"
@@ -11,7 +11,7 @@
 void MsgBoxUI::Start() {
   // Stars are earned, not bought: the button shows how, in the star panel's explanation.
   _BtnAd->onClick.AddListener([] {
-    GameManager& gm = RequireGameManager();
+    GameFlow& gm = RequireGameManager();
     gm.CloseMsgBoxUI();
     gm.OpenGetStarsUI();
   });
@@ -69,7 +69,7 @@ void MsgBoxUI::MsgBoxSetType() {
 
 // The box stays readable until the end of the frame, so the type is still its own here.
 void MsgBoxUI::OnCloseButton() {
-  GameManager& gm = RequireGameManager();
+  GameFlow& gm = RequireGameManager();
   gm.CloseMsgBoxUI();
   if (_nType == 2) gm.ExitGameToMainUI();
 }

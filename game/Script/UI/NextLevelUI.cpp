@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Rules/LevelProgress.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/LevelBest.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
@@ -14,7 +14,7 @@
 #include "engine/Ui/Text.h"
 
 void NextLevelUI::Start() {
-  const GameManager& gm = RequireGameManager();
+  const GameFlow& gm = RequireGameManager();
   const engine::GameObject& root = gameObject();
   _ImageStar = FindInChildren<engine::Image>(root, "ImageStar");
   _ObjStarInfo = root.FindChild("StarInfo");

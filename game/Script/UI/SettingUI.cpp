@@ -3,7 +3,7 @@
 #include "Script/Feel/ComfortKeeper.h"
 #include "Script/Feel/ComfortSettings.h"
 #include "Script/Feel/FeelPlayer.h"
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "Script/UI/MainUI.h"

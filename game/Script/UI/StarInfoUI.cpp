@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Script/GameManager.h"
+#include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/ChildLookup.h"
 #include "engine/GameObject.h"
