@@ -11,6 +11,7 @@
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/UI/MainUI.h"
 #include "engine/Collator.h"
+#include "engine/Localization.h"
 #include "engine/Ui/Dropdown.h"
 #include "engine/sdl/IcuCollator.h"
 #include "support/game/LiveGame.h"
@@ -56,8 +57,8 @@ TEST_F(NameOrder, FollowsTheLanguageTheNamesAreReadIn) {
   SortBy(kNameAscending);
   EXPECT_EQ(ShownIds(), russian);
 
-  ChooseLanguage(0);
-  live.runtime().Step();
+  // The change itself sorts again, not a later frame that notices it.
+  engine::LocalizationSettings::SelectLocaleAt(0);
   EXPECT_EQ(ShownIds(), chinese) << "the names are sorted again in the new language";
 
   SortBy(kNameDescending);

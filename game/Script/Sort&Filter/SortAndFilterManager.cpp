@@ -94,10 +94,14 @@ void SortAndFilterManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(qualityButtonText);
 }
 
-void SortAndFilterManager::Update() {
+void SortAndFilterManager::OnEnable() {
   // Names sorted in one language are no order in another.
-  if (IsNameSort() && engine::LocalizationSettings::SelectedLocale() != sortedIn_) SortAndFilterList();
+  localeChanged_ = engine::LocalizationSettings::OnLocaleChanged([this] {
+    if (IsNameSort()) SortAndFilterList();
+  });
 }
+
+void SortAndFilterManager::OnDisable() { localeChanged_ = {}; }
 
 bool SortAndFilterManager::IsNameSort() const { return sortTypeInt == 6 || sortTypeInt == 7; }
 
@@ -111,9 +115,7 @@ ItemListRef SortAndFilterManager::SortList(const ItemListRef& list) const {
     case 4:
     case 5: return SortedBy(list, [](const ItemClass& i) { return i.qualityInt; }, descending);
     case 6:
-    case 7:
-      sortedIn_ = engine::LocalizationSettings::SelectedLocale();
-      return SortedByName(list, descending);
+    case 7: return SortedByName(list, descending);
     default: return list;
   }
 }

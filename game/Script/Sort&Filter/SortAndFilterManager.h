@@ -12,10 +12,10 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 class Dropdown;
-struct Locale;
 class Image;
 class Text;
 }  // namespace engine
@@ -38,8 +38,9 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
 
   // Reads the stored choices.
   void Awake() override;
-  // Sorts by name again after the player picks another language.
-  void Update() override;
+  // While enabled, a name sort is made again whenever the player picks another language.
+  void OnEnable() override;
+  void OnDisable() override;
   void VisitReferences(engine::ReferenceVisitor& visit) override;
 
   // A new stably sorted list; the given list itself for a sort type outside 0..7. Names sort as
@@ -68,8 +69,7 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
   // The controls show the order and filters in force.
   void ShowChoices();
 
-  // The locale the last name sort was made in; only compared, never read.
-  mutable const engine::Locale* sortedIn_ = nullptr;
+  engine::Subscription localeChanged_;  // while enabled
   void PutHeldBlockBack() const;
   // What the list shows of `list`: the tutorial's one piece, or what passes the filters.
   ItemListRef Shown(const ItemListRef& list) const;
