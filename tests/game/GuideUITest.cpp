@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Script/GameManager.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -18,10 +20,12 @@
 #include "engine/HeadlessRuntime.h"
 #include "engine/Log.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/Graphic.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
 #include "engine/Ui/Text.h"
 #include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ constexpr engine::Vector2 kScaledWindow{1280, 720};
 
 class Tutorial : public testing::Test {
  protected:
+  explicit Tutorial(std::string_view prefsJson = {}) : live{kScaledWindow, prefsJson} {}
   void SetUp() override {
     live.Click(LiveGame::game()._MainUI->_BtnPlay->gameObject());
     live.runtime().Step();  // the tutorial starts
@@ -76,7 +81,7 @@ class Tutorial : public testing::Test {
     return live.log().ContainsAt(engine::LogLevel::Error, fragment);
   }
 
-  LiveGame live{kScaledWindow};
+  LiveGame live;
 };
 
 // The union of the world rects of columns 4–7, rows 5–7.
@@ -142,6 +147,63 @@ INSTANTIATE_TEST_SUITE_P(Distances, TutorialHand,
                                          HandCase{"ExactlyOneFrame", GuideUI::kHandSpeed * engine::HeadlessRuntime::kFrameTime},
                                          HandCase{"FurtherAway", 100}),
                          [](const testing::TestParamInfo<HandCase>& info) { return std::string(info.param.name); });
+
+// What the screen shows, as it is drawn: every active object's world rect and every graphic's
+// colour.
+std::string Picture(const engine::GameObject& object) {
+  if (!object.activeSelf()) return "";
+  const engine::Rect r = object.transform().worldRect();
+  std::ostringstream out;
+  out << object.Path() << ' ' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height;
+  if (const auto* graphic = object.GetComponent<engine::Graphic>()) {
+    const engine::Color c = graphic->color();
+    out << " colour " << c.r << ' ' << c.g << ' ' << c.b << ' ' << c.a;
+  }
+  out << '\n';
+  for (int i = 0; i < object.childCount(); ++i) out << Picture(*object.GetChild(i));
+  return out.str();
+}
+
+// Reduced motion on (true) or off.
+class TutorialMotion : public testing::WithParamInterface<bool>, public Tutorial {
+ protected:
+  TutorialMotion() : Tutorial(GetParam() ? R"({"ReducedMotion": 1})" : "") {}
+
+  // Whether a second of frames leaves the picture as it was.
+  bool StillForASecond() {
+    const std::string before = Picture(testsupport::CanvasRoot());
+    live.runtime().Step(60);
+    return Picture(testsupport::CanvasRoot()) == before;
+  }
+};
+
+// With reduced motion nothing in the tutorial moves unless the player moves it: in the drag
+// step the hand rests on the highlight, pointing at it, and the highlight shows steadily. With
+// full motion the same frames show the hand sliding and the highlight pulsing.
+TEST_P(TutorialMotion, NothingMovesButWhatThePlayerMovesWithReducedMotion) {
+  const bool reduced = GetParam();
+  EXPECT_TRUE(StillForASecond()) << "the turn step";
+
+  Tap(PieceButton().gameObject());
+  ASSERT_EQ(Guide()._nCurrenGuideStep, 2);
+  live.runtime().Step();
+  EXPECT_EQ(StillForASecond(), reduced) << "the drag step";
+  if (reduced) {
+    const engine::Vector3 hand = Guide()._ImageHand->transform().position();
+    const engine::Vector3 target = Guide()._ImageTargetArea->transform().position();
+    EXPECT_NEAR(hand.x, target.x, 0.01f);
+    EXPECT_NEAR(hand.y, target.y, 0.01f);
+    EXPECT_EQ(Guide()._ImageTargetArea->color().a, 1);
+  }
+
+  DropPieceOnTheHighlight();
+  ASSERT_EQ(Guide()._nCurrenGuideStep, 3);
+  live.runtime().Step();
+  EXPECT_EQ(StillForASecond(), reduced) << "the play step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, TutorialMotion, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Reduced" : "Full"; });
 
 TEST_F(Tutorial, PlayRemovesThePlacedBlocksOwnLayersAndOpensLevelTwo) {
   Tap(PieceButton().gameObject());

@@ -17,6 +17,7 @@
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/SortingLayer.h"
@@ -143,6 +144,8 @@ void GuideUI::GuideStep2() {
     PlaceTipBesideButton(*button, TowardsBoard(kTipBesideButtonStep2));
   }
   _ImageHand->gameObject().SetAsLastSibling();
+  // Reduced motion: the hand points at the highlight and stays there.
+  if (engine::Tween::Instant()) _ImageHand->transform().SetPosition(_ImageTargetArea->transform().position());
 }
 
 void GuideUI::GuideStep3() {
@@ -189,7 +192,7 @@ void GuideUI::PutSlotsBack() {
 }
 
 void GuideUI::Update() {
-  if (_nCurrenGuideStep == kStepDrag) MoveHand();
+  if (_nCurrenGuideStep == kStepDrag && !engine::Tween::Instant()) MoveHand();
   if (pressHint_ && engine::Input::pointerIsTouch() != hintForTouch_) ShowHint(pressHint_);
 }
 

@@ -8,6 +8,9 @@
 // object, so that it can always be closed with Play: without the item button it shows the
 // Play step at once; a missing slot stays in the board; without "InvenPanel" the slots go back
 // to the parent they were taken from; without "DropParent" no layer is removed.
+//
+// The hand slides from the button to the highlight in the drag step; with reduced motion it
+// rests on the highlight instead.
 #pragma once
 
 #include <array>

@@ -5,15 +5,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/Ui/Image.h"
 
 void IamgeTip::Start() { _ImageTipArea = gameObject().GetComponent<engine::Image>(); }
 
+// Reduced motion: shown steadily, the pulse held at its full alpha.
 void IamgeTip::Update() {
   if (!_ImageTipArea) return;
-  timer += engine::Time::deltaTime();
+  const bool still = engine::Tween::Instant();
+  if (!still) timer += engine::Time::deltaTime();
   engine::Color color = _ImageTipArea->color();
-  color.a = Alpha();
+  color.a = still ? 1 : Alpha();
   _ImageTipArea->SetColor(color);
 }
 

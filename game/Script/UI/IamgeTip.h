@@ -1,4 +1,5 @@
-// Makes the image on its own object pulse without end: fade in, hold, fade out.
+// Makes the image on its own object pulse without end: fade in, hold, fade out; with reduced
+// motion it shows steadily.
 #pragma once
 
 #include "engine/Component.h"
