@@ -20,6 +20,7 @@
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 #include "engine/app/RuntimeServices.h"
+#include "engine/sdl/AudioMixer.h"
 #include "engine/sdl/AutomationPlatform.h"
 #include "engine/sdl/IcuCollator.h"
 #include "engine/sdl/OffscreenPlatform.h"
@@ -117,8 +118,10 @@ int AppRunner::Run() {
     return Fail(kRunFailed, std::string(e.what()) + (options_.headless ? "" : " (--headless runs without a window)"));
   }
   if (!options_.headless) {
-    Music::SetBackend(std::make_unique<SdlMusic>());
-    Effects::SetBackend(std::make_unique<SdlEffects>());
+    // One device for both: the effects are mixed into the music's stream.
+    const auto mixer = std::make_shared<AudioMixer>(MakeSdlAudioOutput());
+    Music::SetBackend(std::make_unique<SdlMusic>(mixer));
+    Effects::SetBackend(std::make_unique<SdlEffects>(mixer));
   }
   QuitSignals signals([&backend] { backend->Wake(); });
 

@@ -1,27 +1,23 @@
-// Sound effects: each OGG file decoded once into memory and mixed into an SDL audio device of
-// the effects' own, over the music's. Nothing of it is on the start path: a thread of its own
-// opens the device at the first effect (that effect waits for it), and closes it again, with
-// SDL's audio, once the effects have been quiet for a moment, so an idle game keeps no audio
-// thread awake. Without a device a warning is logged and the effects stay silent.
+// Sound effects: each OGG file decoded once into memory and mixed over the music, in the audio
+// device the music plays through.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/Audio.h"
+#include "engine/sdl/AudioMixer.h"
 
 namespace engine::sdl {
 
 class SdlEffects final : public EffectsBackend {
  public:
-  SdlEffects();
-  ~SdlEffects() override;  // closes the device
+  explicit SdlEffects(std::shared_ptr<AudioMixer> mixer) : mixer_(std::move(mixer)) {}
 
-  void Play(const std::string& file, float volume) override;
+  void Play(const std::string& file, float volume) override { mixer_->PlayEffect(file, volume); }
 
  private:
-  struct Mixer;
-  std::unique_ptr<Mixer> mixer_;
+  std::shared_ptr<AudioMixer> mixer_;
 };
 
 }  // namespace engine::sdl
