@@ -179,3 +179,75 @@ describe('a first start on a phone set to German', () => {
     }
   });
 });
+
+describe('a game controller and a keyboard in the browser', () => {
+  it('plays the tutorial with the controller alone, then picks, turns and cancels with the keys', async () => {
+    const site = await serveSite(siteFolder);
+    const chromium = await launchChromium();
+    try {
+      const phone = await Phone.open(chromium.browser);
+      // A standard controller whose buttons the test presses (the Gamepad API's indices), and a
+      // second slot with a controller of another mapping, which the game must not read.
+      await phone.page.evaluateOnNewDocument(() => {
+        const buttons = Array.from({length: 17}, () => ({pressed: false, value: 0}));
+        const pad = {index: 0, id: 'test controller', connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0]};
+        const odd = {index: 1, id: 'odd controller', connected: true, mapping: '', buttons: buttons.map(() => ({pressed: true, value: 1})),
+                     axes: []};
+        Object.defineProperty(navigator, 'getGamepads', {value: () => [pad, odd, null, null]});
+        window.testPad = (index, pressed) => { buttons[index].pressed = pressed; };
+      });
+      await phone.load(site.url);
+      await phone.until('the menu', (s) => s.screens.includes('MainUI'));
+      const press = async (index) => {
+        await phone.page.evaluate((i) => window.testPad(i, true), index);
+        await phone.frames(3);
+        await phone.page.evaluate((i) => window.testPad(i, false), index);
+        await phone.frames(3);
+      };
+      const [kA, kY] = [0, 3];
+      const piece = tutorialPiece();
+      await press(kA);  // Play has the focus
+      await phone.until('the tutorial', (s) => s.screens.includes('GuideUI') && s.focus.group === 'list');
+      await press(kY);
+      await press(kA);
+      await phone.until('the turned piece in hand', (s) => s.hand && s.hand.size[0] === piece.size[0]);
+      await press(kA);
+      await phone.until('the piece on the board', (s) =>
+        s.board.blocks.some((b) => b.id === piece.id && b.anchor[0] === piece.anchor[0] && b.anchor[1] === piece.anchor[1]));
+      await phone.until('the tutorial\'s Play focused', (s) => (s.focus.control || '').endsWith('ButtonPlay'));
+      await press(kA);
+      let state = await phone.until('level 2', (s) => s.level === 2 && s.screens.includes('GameToolUI') && s.focus.group === 'list');
+
+      // The keyboard, through the page's own key events: down the list to a block that is not
+      // square, turn it, pick it up, put it back, and over to the board and back.
+      const target = state.list.buttons.findIndex((b, i) => i > 0 && b.size[0] !== b.size[1]);
+      assert.ok(target > 0, 'level 2 has an oblong block below the first');
+      for (let i = 0; i < target; ++i) await phone.page.keyboard.press('ArrowDown');
+      state = await phone.until('the focus on the oblong block', (s) => s.focus.listIndex === target);
+      const {id, size} = state.list.buttons[target];
+      await phone.page.keyboard.press('r');
+      await phone.until('the block turned', (s) => {
+        const b = s.list.buttons.find((b) => b.id === id);
+        return b.size[0] === size[1] && b.size[1] === size[0];
+      });
+      await phone.page.keyboard.press('Enter');
+      await phone.until('the block in hand', (s) => s.hand && s.hand.id === id);
+      await phone.page.keyboard.press('Escape');
+      await phone.until('the block back in the list', (s) => !s.hand && s.list.items.includes(id));
+      await phone.page.keyboard.press('Tab');
+      state = await phone.until('the focus on the board', (s) => s.focus.group === 'board');
+      const slot = state.focus.slot;
+      const [arrow, step] = slot[1] < 7 ? ['ArrowUp', 1] : ['ArrowDown', -1];
+      await phone.page.keyboard.press(arrow);
+      await phone.until('the focus a slot over', (s) => s.focus.slot[0] === slot[0] && s.focus.slot[1] === slot[1] + step);
+      await phone.page.keyboard.down('Shift');
+      await phone.page.keyboard.press('Tab');
+      await phone.page.keyboard.up('Shift');
+      await phone.until('the focus back on the list', (s) => s.focus.group === 'list');
+      assert.deepEqual(phone.errors, []);
+    } finally {
+      await chromium.close();
+      await site.close();
+    }
+  });
+});

@@ -1,7 +1,7 @@
 // The page's side of the browser backend: the canvas's backing store at the device's pixel
-// ratio, pointer, wheel, key and paste events to the platform, full screen, the clipboard, and
-// window.inlay for the page and its tests. The page has a <canvas id="canvas"> and an element
-// id="turn-prompt".
+// ratio, pointer, wheel, key, paste and game controller input to the platform, full screen, the
+// clipboard, and window.inlay for the page and its tests. The page has a <canvas id="canvas">
+// and an element id="turn-prompt".
 Module.inlayPage = (function () {
   const canvas = document.getElementById('canvas');
   const listeners = [];
@@ -28,10 +28,9 @@ Module.inlayPage = (function () {
   function pointer(e) {
     const kind = e.pointerType === 'mouse' ? 0 : 1;  // pens draw like fingers
     const phase = kPhases[e.type];
-    if (phase === 0) {
-      canvas.setPointerCapture(e.pointerId);
-      Module.inlayAudio.unlock();
-    }
+    if (phase === 0) canvas.setPointerCapture(e.pointerId);
+    // A finger counts as a touch of the page once it lifts, the mouse as it presses.
+    if (phase === 0 || phase === 2) Module.inlayAudio.unlock();
     const [x, y] = position(e);
     Module._inlay_web_pointer(platform, kind, phase, e.pointerId, kButtons[e.button] ?? 0, x, y);
     e.preventDefault();
@@ -62,9 +61,20 @@ Module.inlayPage = (function () {
   // The engine's modifier bits: 1 Ctrl, 2 Shift, 4 Alt.
   function modifiers(e) { return (commandKey(e) ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0); }
 
+  // The keys that move and use the game's focus, by SDL's names; typing in a field keeps them.
+  const kFocusKeys = {ArrowUp: 'Up', ArrowDown: 'Down', Tab: 'Tab', ' ': 'Space', r: 'R', R: 'R'};
+  function focusKeyName(e) {
+    const name = kFocusKeys[e.key];
+    if (!name || commandKey(e) || e.altKey || (textField && document.activeElement === textField)) return null;
+    return name;
+  }
+
   function key(e) {
-    const name = keyName(e);
+    const name = keyName(e) || focusKeyName(e);
     if (!name) return;
+    // A key is a touch of the page too, so a keyboard player hears the game; the browser does
+    // not count Escape as one.
+    if (name !== 'Escape') Module.inlayAudio.unlock();
     if (name === 'F11') {
       fullscreen(!isFullscreen());
     } else {
@@ -88,6 +98,53 @@ Module.inlayPage = (function () {
 
   function clipboardWrite(text) {
     if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  // Game controllers have no button events in the browser: while one is connected, its buttons
+  // are read every animation frame and the changes sent. Standard mapping only, by the engine's
+  // names (the index is the Gamepad API's).
+  const kPadButtons = ['a', 'b', 'x', 'y', 'leftshoulder', 'rightshoulder', null, null, 'back', 'start', 'leftstick',
+                       'rightstick', 'dpup', 'dpdown', 'dpleft', 'dpright', 'guide'];
+  const padsHeld = new Map();  // gamepad index -> the names held
+  let padFrame = 0;
+
+  function sendPad(name, down) { ccall('inlay_web_pad', null, ['number', 'string', 'number'], [platform, name, down ? 1 : 0]); }
+
+  // A page whose permissions policy forbids controllers is refused the list.
+  function connectedPads() {
+    try {
+      return navigator.getGamepads();
+    } catch (e) {
+      return [];
+    }
+  }
+
+  function pollPads() {
+    padFrame = 0;
+    let connected = false;
+    for (const pad of connectedPads()) {
+      if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+      connected = true;
+      const held = padsHeld.get(pad.index) || new Set();
+      pad.buttons.forEach((button, i) => {
+        const name = kPadButtons[i];
+        if (!name || held.has(name) === button.pressed) return;
+        if (button.pressed) held.add(name); else held.delete(name);
+        sendPad(name, button.pressed);
+      });
+      padsHeld.set(pad.index, held);
+    }
+    if (connected) padFrame = requestAnimationFrame(pollPads);
+  }
+
+  function padConnected() {
+    if (!padFrame) padFrame = requestAnimationFrame(pollPads);
+  }
+
+  // A controller pulled out with a button down never reports its release.
+  function padDisconnected(e) {
+    for (const name of padsHeld.get(e.gamepad.index) || []) sendPad(name, false);
+    padsHeld.delete(e.gamepad.index);
   }
 
   function resize() {
@@ -141,6 +198,12 @@ Module.inlayPage = (function () {
       on(document, 'paste', paste);
       on(document, 'copy', keepClipboard);
       on(document, 'cut', keepClipboard);
+      if (navigator.getGamepads) {
+        on(window, 'gamepadconnected', padConnected);
+        on(window, 'gamepaddisconnected', padDisconnected);
+        listeners.push(() => cancelAnimationFrame(padFrame));
+        padConnected();  // one plugged in before the page loaded shows at its first press
+      }
       on(window, 'resize', resize);
       const observer = new ResizeObserver(resize);
       observer.observe(canvas);

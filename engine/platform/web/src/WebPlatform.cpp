@@ -131,6 +131,14 @@ void WebPlatform::OnKey(std::string name, int modifiers) {
   Queue(std::move(e));
 }
 
+void WebPlatform::OnPad(std::string button, bool down) {
+  if (!IsPadButton(button)) return;
+  InputEvent e;
+  e.type = down ? InputEvent::Type::PadDown : InputEvent::Type::PadUp;
+  e.text = std::move(button);
+  Queue(std::move(e));
+}
+
 void WebPlatform::OnText(std::string utf8) {
   InputEvent e;
   e.type = InputEvent::Type::Text;
@@ -152,6 +160,7 @@ EMSCRIPTEN_KEEPALIVE void inlay_web_pointer(WebPlatform* p, int kind, int phase,
 EMSCRIPTEN_KEEPALIVE void inlay_web_wheel(WebPlatform* p, float dy) { p->OnWheel(dy); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_key(WebPlatform* p, const char* name, int modifiers) { p->OnKey(name, modifiers); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_clipboard(WebPlatform* p, const char* utf8) { p->OnClipboard(utf8); }
+EMSCRIPTEN_KEEPALIVE void inlay_web_pad(WebPlatform* p, const char* button, int down) { p->OnPad(button, down != 0); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_text(WebPlatform* p, const char* utf8) { p->OnText(utf8); }
 EMSCRIPTEN_KEEPALIVE void inlay_web_resize(WebPlatform* p, int width, int height) { p->OnResize(width, height); }
 // A picture finished decoding after the frame that wanted it.

@@ -1,6 +1,6 @@
-// The browser's side of the seam: the page's pointer, wheel and key events in, the canvas's
-// backing store (device pixels) as the screen, full screen through the page, the browser's
-// languages and clipboard.
+// The browser's side of the seam: the page's pointer, wheel, key and game controller events in,
+// the canvas's backing store (device pixels) as the screen, full screen through the page, the
+// browser's languages and clipboard.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,8 @@ class WebPlatform : public Platform {
   void OnKey(std::string name, int modifiers);
   // The text of the system clipboard, from a paste event.
   void OnClipboard(std::string utf8);
+  // A game controller's button by the engine's name ("a", "dpup"), pressed or released.
+  void OnPad(std::string button, bool down);
   void OnText(std::string utf8);
   // The backing store's size changed (rotation, resize, a new pixel ratio).
   void OnResize(int width, int height);
