@@ -195,6 +195,25 @@ describe('a game controller and a keyboard in the browser', () => {
                      axes: []};
         Object.defineProperty(navigator, 'getGamepads', {value: () => [pad, odd, null, null]});
         window.testPad = (index, pressed) => { buttons[index].pressed = pressed; };
+        // What the page makes to play sound: its audio contexts, the effects played in them and
+        // its audio elements.
+        window.testAudio = {contexts: 0, effects: 0, elements: 0};
+        const PageContext = window.AudioContext;
+        window.AudioContext = class extends PageContext {
+          constructor(...args) {
+            super(...args);
+            ++window.testAudio.contexts;
+          }
+          createBufferSource() {
+            ++window.testAudio.effects;
+            return super.createBufferSource();
+          }
+        };
+        const PageAudio = window.Audio;
+        window.Audio = function (...args) {
+          ++window.testAudio.elements;
+          return new PageAudio(...args);
+        };
       });
       await phone.load(site.url);
       await phone.until('the menu', (s) => s.screens.includes('MainUI'));
@@ -244,6 +263,13 @@ describe('a game controller and a keyboard in the browser', () => {
       await phone.page.keyboard.press('Tab');
       await phone.page.keyboard.up('Shift');
       await phone.until('the focus back on the list', (s) => s.focus.group === 'list');
+
+      // The keys woke the sound (a controller's buttons cannot): the effects played in the
+      // music's one audio context, without an audio element of their own.
+      await phone.page.waitForFunction(() => window.testAudio.effects > 0, {timeout: 5000});
+      const audio = await phone.page.evaluate(() => window.testAudio);
+      assert.equal(audio.contexts, 1);
+      assert.ok(audio.elements <= 1, `${audio.elements} audio elements, the music's alone expected`);
       assert.deepEqual(phone.errors, []);
     } finally {
       await chromium.close();

@@ -1,5 +1,6 @@
-// Music and effects through HTML audio elements. Browsers let a page play sound only after the
-// player touched it, so music asked for earlier starts at the first tap.
+// Music and effects through the page's one audio context (js/audio.js). Browsers let a page
+// play sound only after the player touched it, so music asked for earlier starts at the first
+// tap.
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ class WebMusic : public MusicBackend {
   bool playing_ = false;
 };
 
-// Each effect in an audio element of its own, so effects overlap each other and the music.
+// Each effect mixed over the music and the other effects in the same audio context.
 class WebEffects : public EffectsBackend {
  public:
   void Play(const std::string& file, float volume) override;
