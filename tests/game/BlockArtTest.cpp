@@ -1,5 +1,6 @@
 // Block pictures wherever a block shows: turned with the block (never stretched into the
-// exchanged rect), and obstacles tiled a stone to a slot at any size.
+// exchanged rect), obstacles tiled a stone to a slot, and every stored block drawn over exactly
+// the slots it covers at every screen size.
 #include <gtest/gtest.h>
 
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -10,6 +11,8 @@
 #include "support/game/BoardFixture.h"
 #include "support/game/BoardTestSupport.h"
 #include "support/game/GameListScene.h"
+#include "support/game/LiveGame.h"
+#include "support/game/ScreenPaths.h"
 
 namespace {
 
@@ -54,6 +57,42 @@ TEST(BlockArt, ObstaclesAreTiledOneTileASlotAndPiecesTurnWithTheirLevelRow) {
   }
   EXPECT_EQ(PictureAt(f, {1, 1}).type, engine::ImageType::Simple);
   EXPECT_EQ(PictureAt(f, {1, 1}).quarterTurns(), 1);
+}
+
+// The slots `block` is stored on, as one rect on the screen.
+engine::Rect SlotsUnder(const InvenGridManager& board, const engine::GameObject& block) {
+  const ItemClass& record = *ItemScript::RecordOf(block);
+  const IntVector2 first(record._nSaveX, record._nSaveY);
+  const IntVector2 last = first + record.Size - IntVector2(1, 1);
+  return board.SlotAt(first).transform().worldRect().Union(board.SlotAt(last).transform().worldRect());
+}
+
+TEST(BlockArt, StoredBlocksCoverTheirSlotsExactlyAtEveryScreenSize) {
+  struct Screen {
+    engine::Vector2 pixels;
+    float density;
+  };
+  // The layout table's sizes: three desktop windows and a phone at 3x.
+  const Screen screens[] = {{{1920, 1080}, 1}, {{1280, 720}, 1}, {{1366, 768}, 1}, {{2532, 1170}, 3}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.pixels.x << "x" << screen.pixels.y);
+    testsupport::LiveGame live(screen.pixels, R"({"CurrentLevel": 2})", {}, {}, {.pixelDensity = screen.density});
+    live.Click(testsupport::CanvasChild("MainUI/ButtonPlay"));
+    InvenGridManager& board = *engine::GameObject::FindWithTag("InvenPanel")->GetComponent<InvenGridManager>();
+    board.NextTip();  // a solution block laid beside the obstacles
+    live.runtime().Step();
+    const engine::GameObject& stored = *engine::GameObject::FindWithTag("DropParent");
+    ASSERT_EQ(stored.childCount(), 4);
+    const float gap = board.SlotAt({0, 0}).transform().worldRect().width / 20;  // 5 of a slot's 100 units
+    for (int i = 0; i < stored.childCount(); ++i) {
+      const engine::GameObject& block = *stored.GetChild(i);
+      const engine::Rect slots = SlotsUnder(board, block), drawn = block.transform().worldRect();
+      EXPECT_NEAR(drawn.x, slots.x, 0.5f) << block.name;
+      EXPECT_NEAR(drawn.y, slots.y, 0.5f) << block.name;
+      EXPECT_NEAR(drawn.width, slots.width - gap, 0.5f) << block.name;
+      EXPECT_NEAR(drawn.height, slots.height - gap, 0.5f) << block.name;
+    }
+  }
 }
 
 }  // namespace

@@ -114,6 +114,20 @@ class LayoutCheck {
     }
   }
 
+  // The blocks stored on the board are drawn on it, never over its edge.
+  void BoardArtOnTheBoard() {
+    const engine::GameObject* board = engine::GameObject::FindWithTag("InvenPanel");
+    const engine::GameObject* stored = engine::GameObject::FindWithTag("DropParent");
+    if (!board || !stored) return;
+    const Rect frame = board->transform().worldRect();
+    const std::string prefix = stored->Path() + "/";
+    for (const engine::DrawNode& node : order_.nodes()) {
+      const engine::GameObject& object = node.graphic->gameObject();
+      if (!object.Path().starts_with(prefix)) continue;
+      EXPECT_TRUE(Contains(frame, object.transform().worldRect())) << Where() << object.Path() << " reaches past the board";
+    }
+  }
+
   // Every control the pointer reaches is whole: none lies over another, none is partly hidden,
   // and each is big enough for a finger.
   void ControlsClearAndTouchable() {
@@ -211,6 +225,7 @@ TEST_P(ScreenLayout, EveryScreenFitsItsTextsAndKeepsItsControlsApartAndTouchable
     EXPECT_TRUE(surface.renderer().SavePng((folder / (std::string(screen.name) + ".png")).string()));
     LayoutCheck check(screen, layout, live.runtime().platform());
     check.TextsFit();
+    check.BoardArtOnTheBoard();
     check.ControlsClearAndTouchable();
     smallest = std::min(smallest, check.smallestCssPixels());
   }

@@ -122,7 +122,7 @@ void InvenGridManager::StoreItem(engine::GameObject& item, bool isOccupied) {
       PaintSlot(pos, SlotColorHighlights::Gray);
     }
   }
-  item.SetParent(&dropParent.Require(), true);
+  ItemScript::MoveToLayer(item, dropParent.Require());
   item.transform().SetPivot({0, 0});
   item.transform().SetPosition(slotGrid.at(totalOffset.x, totalOffset.y)->transform().position());
   RequireComponent<engine::CanvasGroup>(item).SetAlpha(1);

@@ -64,14 +64,18 @@ void ItemScript::SetSelectedItem(engine::GameObject& obj) {
   selectedItem() = obj;
   selectedItemSize() = record.Size;
   isDragging() = true;
-  obj.SetParent(&RequireWithTag("DragParent"), true);
-  obj.transform().SetLocalScale({1, 1, 1});
+  MoveToLayer(obj, RequireWithTag("DragParent"));
   if (RequireGameManager()._nCurrentLevel == rules::kTutorialLevel && record.GlobalID == rules::kTutorialKind) {
     auto* layer = obj.GetComponent<engine::SortingLayer>();
     if (!layer) layer = obj.AddComponent<engine::SortingLayer>();
     layer->SetOverrideSorting(true);
     layer->SetSortingOrder(kTutorialBlockSortingOrder);
   }
+}
+
+void ItemScript::MoveToLayer(engine::GameObject& block, engine::GameObject& layer) {
+  block.SetParent(&layer, true);
+  block.transform().SetLocalScale({1, 1, 1});
 }
 
 void ItemScript::ResetSelectedItem() {

@@ -35,6 +35,10 @@ class ItemScript : public engine::Cloneable<ItemScript>,
   void SetItemObject(const ItemRef& passedItem);
   static void SetSelectedItem(engine::GameObject& obj);
   static void ResetSelectedItem();
+  // Puts `block` under one of the board's layers (where blocks are stored or held) at the
+  // canvas's scale: a block is sized in canvas units, whatever scale the place it came from had
+  // (a new block of the pool comes from outside the canvas, in screen pixels).
+  static void MoveToLayer(engine::GameObject& block, engine::GameObject& layer);
   // Draws the held block exactly over the area it would be stored on while the pointer is over a
   // slot, and centred on the pointer elsewhere. The slots call it too when the pointer enters or
   // leaves them, so the block and the highlight agree in the frame they change.
