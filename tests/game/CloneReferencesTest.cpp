@@ -140,13 +140,6 @@ TEST(CloneReferences, EveryComponentOfTheSceneAndItsTemplatesIsChecked) {
 // The live scene, a level under way, copied whole: no copy keeps pointing into the original,
 // which is what a reference left out of its type's declaration would do.
 TEST(CloneReferences, ACopyOfTheLiveSceneKeepsNothingOfTheOriginal) {
-#if defined(__EMSCRIPTEN__) || defined(__SANITIZE_THREAD__)
-  // The search reads every aligned word of a copy as a possible address. The browser's addresses
-  // are small 32-bit numbers that plain counts and sizes match by chance; under the thread
-  // sanitizer one word of a slot's image matched the canvas, which the plain and address-
-  // sanitizer builds never show. Both run the same remapping code as the builds that search.
-  GTEST_SKIP() << "runs in the plain and address-sanitizer builds";
-#endif
   testsupport::LiveGame live;
   live.Click(testsupport::CanvasChild("MainUI/ButtonPlay"));
   live.runtime().Step(5);

@@ -1,6 +1,7 @@
 #include "support/CloneReferences.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -135,27 +136,42 @@ int DeclaredReferences(Component& component) { return static_cast<int>(FieldsOf(
 
 namespace {
 
-// The objects of a tree by address, with what they are.
-using Originals = std::unordered_map<uintptr_t, std::string>;
+// What a reference to an original object looks like in memory: the handle of that object, which
+// holds its address and shares its life token. A word that merely equals an address by chance (a
+// count, a hash, a stale byte of padding) is not followed by the object's own token.
+using RefImage = std::array<unsigned char, sizeof(engine::Ref<const Object>)>;
+
+struct Original {
+  std::string what;
+  RefImage ref;
+};
+
+// The objects of a tree by address.
+using Originals = std::unordered_map<uintptr_t, Original>;
+
+void Collect(const Object& object, std::string what, Originals& out) {
+  const engine::Ref<const Object> ref(&object);
+  Original original{std::move(what), {}};
+  std::memcpy(original.ref.data(), &ref, sizeof ref);
+  out.emplace(reinterpret_cast<uintptr_t>(&object), std::move(original));
+}
 
 void CollectObjects(const GameObject& object, Originals& out) {
-  out.emplace(reinterpret_cast<uintptr_t>(static_cast<const Object*>(&object)), "the object " + object.name);
-  for (const auto& c : object.components()) {
-    out.emplace(reinterpret_cast<uintptr_t>(static_cast<const Object*>(c.get())),
-                "the " + engine::TypeName(*c) + " of " + object.name);
-  }
+  Collect(object, "the object " + object.name, out);
+  for (const auto& c : object.components()) Collect(*c, "the " + engine::TypeName(*c) + " of " + object.name, out);
   for (int i = 0; i < object.childCount(); ++i) CollectObjects(*object.GetChild(i), out);
 }
 
+const unsigned char* BytesOf(const Component& component) { return reinterpret_cast<const unsigned char*>(&component); }
+
 uintptr_t WordAt(const Component& component, size_t offset) {
   uintptr_t word = 0;
-  std::memcpy(&word, reinterpret_cast<const unsigned char*>(&component) + offset, sizeof word);
+  std::memcpy(&word, BytesOf(component) + offset, sizeof word);
   return word;
 }
 
-// Walks the two trees side by side. A word of a copied component that equals the original's
-// word at the same place and is the address of an original object was copied and not remapped;
-// comparing with the original keeps stray bytes of padding from counting.
+// Walks the two trees side by side. A reference of a copied component that equals the
+// original's at the same place and leads to an original object was copied and not remapped.
 void ScanCopies(const GameObject& original, const GameObject& copy, const Originals& originals,
                 const std::vector<ComponentType>& types, std::vector<std::string>& out) {
   if (original.components().size() != copy.components().size() || original.childCount() != copy.childCount()) {
@@ -172,13 +188,14 @@ void ScanCopies(const GameObject& original, const GameObject& copy, const Origin
         out.push_back(engine::TypeName(c) + " is not among the types checked");
       continue;
     }
-    for (size_t offset = 0; offset + sizeof(uintptr_t) <= type->size; offset += alignof(uintptr_t)) {
-      const uintptr_t word = WordAt(c, offset);
-      if (word != WordAt(o, offset)) continue;
-      if (const auto it = originals.find(word); it != originals.end()) {
-        out.push_back(engine::TypeName(c) + " on " + copy.name + " holds " + it->second + " of the original at byte " +
-                      std::to_string(offset));
-      }
+    for (size_t offset = 0; offset + sizeof(RefImage) <= type->size; offset += alignof(uintptr_t)) {
+      const auto it = originals.find(WordAt(c, offset));
+      if (it == originals.end()) continue;
+      const unsigned char* at = BytesOf(c) + offset;
+      if (std::memcmp(at, it->second.ref.data(), sizeof(RefImage)) != 0) continue;
+      if (std::memcmp(at, BytesOf(o) + offset, sizeof(RefImage)) != 0) continue;
+      out.push_back(engine::TypeName(c) + " on " + copy.name + " holds " + it->second.what +
+                    " of the original at byte " + std::to_string(offset));
     }
   }
   for (int i = 0; i < copy.childCount(); ++i)

@@ -33,10 +33,9 @@ std::vector<std::string> CloneReferenceFaults(const std::vector<ComponentType>& 
 // The number of references `component` declares.
 int DeclaredReferences(engine::Component& component);
 
-// The components of `copy`, a fresh copy of `original`, that still hold the address of an object
-// of the original tree among their own fields: a reference the type forgot to declare (or a
-// plain pointer) that Instantiate therefore left behind. Every type in the tree must be among
-// `types`.
+// The components of `copy`, a fresh copy of `original`, that still hold a reference to an object
+// of the original tree among their own fields: one the type forgot to declare, which Instantiate
+// therefore left behind. Every type in the tree must be among `types`.
 std::vector<std::string> LeftBehind(const engine::GameObject& original, const engine::GameObject& copy,
                                     const std::vector<ComponentType>& types);
 
