@@ -31,8 +31,8 @@ class ItemClass {
   ItemClass(const ItemClass& passedItem);
   ItemClass& operator=(const ItemClass&) = delete;
 
-  // Explicit values plus the catalogue's fields for `ID`; the size given always wins, (0, 0)
-  // included.
+  // The fills from the catalogue, defined with it (LoadItemDatabase). Explicit values plus the
+  // catalogue's fields for `ID`; the size given always wins, (0, 0) included.
   static void SetItemValues(ItemClass& item, int32_t ID, int32_t lvl, int32_t quality, int32_t SizeX, int32_t SizeY,
                             int32_t _nSaveX, int32_t _nSaveY);
   // The catalogue's fields, size included (undoing any turn).
