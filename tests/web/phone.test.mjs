@@ -68,6 +68,17 @@ describe('the game on a phone', () => {
     assert.match(page.viewport, /user-scalable=no/);
   });
 
+  it('holds the loading picture still where the system asks for reduced motion', async () => {
+    const animation = () => phone.page.evaluate(() => getComputedStyle(document.querySelector('#loading svg')).animationName);
+    assert.equal(await animation(), 'pulse');
+    await phone.page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
+    try {
+      assert.equal(await animation(), 'none');
+    } finally {
+      await phone.page.emulateMediaFeatures([]);
+    }
+  });
+
   it('lays the menu out for a thumb, without a Quit that a page cannot honour', async () => {
     const state = await phone.state();
     assert.equal(state.screen.layout, 'compact');
