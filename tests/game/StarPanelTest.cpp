@@ -52,6 +52,25 @@ TEST(StarPanelTest, MovingStarLandsExactlyAndAddsFiveInThatFrame) {
   EXPECT_TRUE(flyer.activeSelf());
 }
 
+// With reduced motion the star is never seen on its way, and pays as it lands, as late as it
+// would have.
+TEST(StarPanelTest, MovingStarFliesUnseenWithReducedMotion) {
+  LiveGame live({1920, 1080}, R"({"ReducedMotion": 1})");
+  const engine::Vector3 target = CanvasChild("StarInfoUI").transform().position();
+  engine::GameObject& flyer = *testsupport::CanvasRoot().AddChild("Flyer");
+  flyer.transform().SetPosition(target - engine::Vector3{0, 50});
+  auto& star = *testsupport::CanvasRoot().AddChild("Mover")->AddComponent<ImageStar>();
+  star._ImgMove = flyer.AddComponent<engine::Image>();
+  star._bIsMove = true;
+
+  live.runtime().Step();
+  EXPECT_FALSE(flyer.activeSelf());
+  EXPECT_EQ(LiveGame::game()._nLevelStar, 99);
+  live.runtime().Step();
+  EXPECT_FALSE(flyer.activeSelf());
+  EXPECT_EQ(LiveGame::game()._nLevelStar, 104);
+}
+
 TEST(StarPanelTest, MovingStarWaitsHiddenWhileNotMoving) {
   LiveGame live;
   engine::GameObject& flyer = *testsupport::CanvasRoot().AddChild("Flyer");

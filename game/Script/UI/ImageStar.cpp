@@ -4,6 +4,7 @@
 #include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/Ui/Image.h"
 
 void ImageStar::Start() {
@@ -15,7 +16,8 @@ void ImageStar::Start() {
 void ImageStar::Update() {
   if (!_bIsMove) return;
   engine::GameObject& star = _ImgMove->gameObject();
-  star.SetActive(true);
+  // With reduced motion the flight is not shown: the star arrives unseen, when it would have.
+  star.SetActive(!engine::Tween::Instant());
   const engine::Vector3 target = _ObjStarInfoUI->transform().position();
   const engine::Vector3 next =
       engine::Vector3::MoveTowards(star.transform().position(), target, kSpeed * engine::Time::deltaTime());

@@ -1,5 +1,5 @@
 // A star that flies to the star panel and adds rules::kStarsPerFlight stars each time it arrives, for as long as
-// `_bIsMove` is set.
+// `_bIsMove` is set. With reduced motion it flies unseen.
 #pragma once
 
 #include "engine/Component.h"
