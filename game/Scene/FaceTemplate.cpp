@@ -13,6 +13,7 @@
 namespace {
 
 constexpr engine::Vector2 kCardSize{1440, 880};
+constexpr float kCompactShift = 40;  // right on a phone, clear of the star panel in the top left corner
 // Low enough that the star panel in the top right corner stays clear of the close button.
 constexpr float kCardCentreY = -50;
 constexpr engine::Vector2 kCellSize{312, 176};  // 16:9 thumbnails with a frame
@@ -97,5 +98,6 @@ std::unique_ptr<engine::GameObject> BuildFaceTemplate() {
                                 {.icon = "Image/ui/star", .captionKey = "Open", .primary = true});
   PlaceWhenCompact(gallery._BtnOpen->gameObject(),
                    Centered({440, compactSide}, {cardRight - 48 - 220, cardBottom + 24 + compactSide / 2}));
+  ShiftWhenCompact(*root, {kCompactShift, 0});
   return root;
 }

@@ -7,10 +7,12 @@
 #include "Rules/LevelRules.h"
 #include "Scene/ScreenParts.h"
 #include "Scene/ScreenTemplates.h"
+#include "Scene/StarInfoPanel.h"
 #include "Script/GameFlow.h"
 #include "Script/UI/LevelMapTile.h"
 #include "Script/UI/LevelMapUI.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
@@ -34,6 +36,13 @@ constexpr engine::Vector2 kGridSize{kColumns * kTileSize.x + (kColumns - 1) * kT
 constexpr engine::Vector2 kCardSize{kGridSize.x + 2 * kPadding, 2 * kPadding + kTitleHeight + kGapBelowTitle + kGridSize.y +
                                                                   kGapAboveButton + kBackButtonHeight};
 constexpr float kGridTop = kPadding + kTitleHeight + kGapBelowTitle;
+// The card as tall as the screen, so it moves left of the star panel, a gap from it. On a phone
+// the panel sits at the other corner and the wider screen leaves the card its centre.
+constexpr float kGapToStarPanel = 16;
+constexpr float kCardShift = engine::Canvas::kReferenceResolution.x / 2 - kStarPanelLeftOfRightEdge - kGapToStarPanel -
+                             kCardSize.x / 2;
+static_assert(kCardShift < 0 && kCardSize.x / 2 - kCardShift <= engine::Canvas::kReferenceResolution.x / 2,
+              "the card fits left of the star panel");
 
 // The tile of `level`, from the grid's upper left corner.
 Placement TilePlace(int32_t level) {
@@ -67,7 +76,8 @@ void AddTile(engine::GameObject& grid, int32_t level) {
 std::unique_ptr<engine::GameObject> BuildLevelMapTemplate() {
   auto root = MakeModalScreenRoot("LevelMapUI");
   auto& map = *root->AddComponent<LevelMapUI>();
-  engine::GameObject& card = AddCard(*root, "Card", Centered(kCardSize));
+  engine::GameObject& card = AddCard(*root, "Card", Centered(kCardSize, {kCardShift, 0}));
+  PlaceWhenCompact(card, Centered(kCardSize));
   engine::GameObject& title = AddPlacedChild(card, "TextTitle", Pinned({0.5f, 1}, {kGridSize.x, kTitleHeight}, {0, -kPadding}));
   AddCaption(title, "Levels", ScreenStyle::kTitleSize).SetBold(true);
   engine::GameObject& grid = AddPlacedChild(card, "Grid", Pinned({0.5f, 1}, kGridSize, {0, -kGridTop}));

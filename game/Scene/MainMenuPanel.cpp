@@ -114,7 +114,7 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
   // Below the Quit button, which stays in reach while the panel is open; on a phone it covers
   // the whole menu right of the star panel and Quit.
   constexpr engine::Vector2 languageSize{1320, 760};
-  constexpr engine::Vector2 compactLanguageSize{1634, 918};
+  constexpr engine::Vector2 compactLanguageSize{1560, 918};
   menu._ObjGameLanguage = &BuildLanguagePanel(menuObject, languages, Centered(languageSize, {kCardCentre.x, -20}),
                                               Pinned({1, 0.5f}, compactLanguageSize, {-kEdge, 0}));
   return out;

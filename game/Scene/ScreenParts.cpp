@@ -15,7 +15,10 @@ namespace {
 constexpr float kButtonPadding = 16;
 constexpr float kIconGap = 12;
 constexpr float kMaxIconSize = 64;
-constexpr float kMaxStackedIconSize = 96;
+// A stacked button gives its caption this share of its height, the icon the rest: both grow
+// with the button (a phone's toolbar cells are taller than the desktop column's buttons).
+constexpr float kStackedCaptionShare = 0.5f;
+constexpr float kStackedEdge = 5;  // between the group and the button's top and bottom edges
 
 }  // namespace
 
@@ -82,6 +85,16 @@ void ScaleWhenCompact(engine::GameObject& object, float scale) {
                    scale);
 }
 
+void ShiftWhenCompact(engine::GameObject& screen, engine::Vector2 offset) {
+  for (int i = 0; i < screen.childCount(); ++i) {
+    engine::GameObject& child = *screen.GetChild(i);
+    if (child.GetComponent<ScreenCover>()) continue;  // the dim still covers the whole screen
+    if (!child.GetComponent<CompactForm>()) ScaleWhenCompact(child, 1);
+    CompactForm::Form& form = child.GetComponent<CompactForm>()->compact;
+    form.anchoredPosition = form.anchoredPosition + offset;
+  }
+}
+
 engine::Button& AddButton(engine::GameObject& parent, std::string name, const Placement& placement,
                           const ButtonLook& look) {
   engine::GameObject& object = AddPlacedChild(parent, std::move(name), placement);
@@ -95,29 +108,30 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, const Pl
   const engine::Vector2 size = placement.sizeDelta;
   const bool hasCaption = !look.captionKey.empty();
   const bool stacked = look.stacked && hasCaption && !look.icon.empty();
-  const float captionHeight = ScreenStyle::kButtonTextSize * 1.3f;
-  // Caption rectangle as insets from the button's edges.
-  float left = kButtonPadding, right = kButtonPadding, bottom = kButtonPadding / 2, top = kButtonPadding / 2;
+  // The caption fills the button within its padding, right of an icon beside it.
+  float captionLeft = kButtonPadding;
+  Placement captionPlace;
   if (!look.icon.empty()) {
     if (!hasCaption) {
       const float iconSize = std::min(kMaxIconSize, size.y - 2 * kButtonPadding) * 1.2f;
       AddPicture(object, "Icon", look.icon, Centered({iconSize, iconSize}));
     } else if (stacked) {
-      // Icon and caption as one group, centred top to bottom.
-      const float iconSize = std::min(kMaxStackedIconSize, size.y - captionHeight - bottom - 2 * kIconGap);
-      const float margin = (size.y - iconSize - 4 - captionHeight) / 2;
-      AddPicture(object, "Icon", look.icon, Pinned({0.5f, 1}, {iconSize, iconSize}, {0, -margin}));
-      bottom = margin;
-      top = size.y - margin - captionHeight;
+      // The icon over the upper part, kept square within it, the caption's font shrunk to the
+      // lower part where it must.
+      const engine::Vector2 insets{-2 * kButtonPadding, -kStackedEdge};
+      AddPicture(object, "Icon", look.icon, {{0, kStackedCaptionShare}, {1, 1}, {0.5f, 0.5f}, {0, -kStackedEdge / 2}, insets});
+      captionPlace = {{0, 0}, {1, kStackedCaptionShare}, {0.5f, 0.5f}, {0, kStackedEdge / 2}, insets};
     } else {
       const float iconSize = std::min(kMaxIconSize, size.y - 2 * kButtonPadding);
       AddPicture(object, "Icon", look.icon, Pinned({0, 0.5f}, {iconSize, iconSize}, {kButtonPadding + 4, 0}));
-      left = kButtonPadding + 4 + iconSize + kIconGap;
+      captionLeft = kButtonPadding + 4 + iconSize + kIconGap;
     }
   }
+  if (!stacked) {
+    captionPlace = {{0, 0}, {1, 1}, {0, 0}, {captionLeft, kButtonPadding / 2}, {-captionLeft - kButtonPadding, -kButtonPadding}};
+  }
   if (hasCaption) {
-    engine::GameObject& caption =
-        AddPlacedChild(object, "Text", {{0, 0}, {1, 1}, {0, 0}, {left, bottom}, {-left - right, -bottom - top}});
+    engine::GameObject& caption = AddPlacedChild(object, "Text", captionPlace);
     engine::Text& label = AddCaption(caption, std::string(look.captionKey), ScreenStyle::kButtonTextSize);
     label.SetBold(true);
     if (look.primary) label.SetColor(ScreenStyle::kInkOnPrimary);

@@ -57,6 +57,9 @@ engine::Image& AddPicture(engine::GameObject& parent, std::string name, std::str
 void PlaceWhenCompact(engine::GameObject& object, const Placement& placement, float scale = 1);
 // On a compact screen `object` keeps its placement and grows by `scale`.
 void ScaleWhenCompact(engine::GameObject& object, float scale);
+// On a compact screen the children of `screen` but its backdrop move by `offset` from where they
+// sit there: out of the star panel's corner, say.
+void ShiftWhenCompact(engine::GameObject& screen, engine::Vector2 offset);
 // The scale that brings a control `side` units across to a finger's size on a compact screen.
 constexpr float CompactScaleFor(float side) { return ScreenStyle::kCompactTouch / side; }
 

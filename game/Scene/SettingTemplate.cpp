@@ -24,6 +24,7 @@ constexpr float kRowHeight = 112;
 constexpr float kRowSpacing = 12;
 constexpr engine::Vector2 kSwitchSize{176, 88};
 constexpr engine::Vector2 kCompactCardSize{kCardSize.x, 660};
+constexpr float kCompactShift = 20;  // right on a phone, clear of the star panel in the top left corner
 constexpr engine::Vector2 kSliderSize{300, 88};
 constexpr float kKnobSize = 60;
 constexpr float kTrackHeight = 16;
@@ -144,5 +145,6 @@ std::unique_ptr<engine::GameObject> BuildSettingTemplate() {
           .gameObject();
   PlaceWhenCompact(close, Centered({340, ScreenStyle::kButtonHeight}, {0, compactCloseTop - ScreenStyle::kButtonHeight / 2}));
   ScaleWhenCompact(*root, CompactScaleFor(kSwitchSize.y));
+  ShiftWhenCompact(*root, {kCompactShift, 0});
   return root;
 }

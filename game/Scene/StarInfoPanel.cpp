@@ -8,7 +8,8 @@
 
 StarInfoPanel BuildStarInfoPanel(engine::GameObject& canvas) {
   StarInfoPanel out;
-  engine::GameObject& root = AddPlacedChild(canvas, "StarInfoUI", Pinned({1, 1}, {300, 104}, {-30, -30}));
+  engine::GameObject& root =
+      AddPlacedChild(canvas, "StarInfoUI", Pinned({1, 1}, kStarPanelSize, {-kStarPanelMargin, -kStarPanelMargin}));
   out.panel = root.AddComponent<StarInfoUI>();
   // Above the screens' backdrops: the balance stays readable while buying a background.
   auto& layer = *root.AddComponent<engine::SortingLayer>();
@@ -26,6 +27,6 @@ StarInfoPanel BuildStarInfoPanel(engine::GameObject& canvas) {
   AddButton(root, "ButtonAddStar", Pinned({1, 0.5f}, {buttonSide, buttonSide}), {.icon = "Image/ui/plus", .round = true});
   // On a phone the panel moves to the top left corner, where the play screen's toolbar sits
   // under it, and grows so that "+" takes a finger.
-  PlaceWhenCompact(root, Pinned({0, 1}, {300, 104}, {20, -20}), CompactScaleFor(buttonSide));
+  PlaceWhenCompact(root, Pinned({0, 1}, kStarPanelSize, {20, -20}), CompactScaleFor(buttonSide));
   return out;
 }

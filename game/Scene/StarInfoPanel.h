@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ class Text;
 }
 class StarInfoUI;
 
+// The panel's size and its distance from the canvas's top and right edges. Screens that a
+// player opens keep their cards left of kStarPanelLeftOfRightEdge, so the panel covers none.
+inline constexpr engine::Vector2 kStarPanelSize{300, 104};
+inline constexpr float kStarPanelMargin = 12;
+inline constexpr float kStarPanelLeftOfRightEdge = kStarPanelMargin + kStarPanelSize.x;
 // The panel's own drawing layer; the star flying to it is drawn one above.
 inline constexpr int kStarPanelSortingOrder = 1;
 // On a phone the panel sits in the top left corner; what goes under it starts this far below

@@ -1,6 +1,7 @@
 // Every screen in every language at every screen size, drawn by the real renderer: each text fits
 // the rect it is drawn in, no control lies over another or is partly hidden, and every control a
-// player can reach is big enough to touch. The pictures go to a folder named in the output, to
+// player can reach is big enough to touch, its icon large enough to read, and the blocks on the
+// board stay on it. The pictures go to a folder named in the output, to
 // be looked at.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/DrawOrder.h"
 #include "engine/Ui/Graphic.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 #include "engine/sdl/OffscreenSurface.h"
 #include "support/game/GameScreens.h"
@@ -51,6 +53,9 @@ const ScreenSize kSizes[] = {
 constexpr float kMinTouchUnits = 88;       // at the desktop sizes
 constexpr float kMinTouchCssPixels = 48;   // on a phone, where a finger meets CSS pixels
 constexpr float kPixelTolerance = 1;       // rounding of measured text and rects
+// A control's icon, to be made out at a glance.
+constexpr float kMinIconUnits = 36;        // at the desktop sizes
+constexpr float kMinIconCssPixels = 15;    // on a phone
 
 struct LayoutCase {
   ScreenSize size;
@@ -128,6 +133,24 @@ class LayoutCheck {
     }
   }
 
+  // The star panel, drawn above every screen, covers no panel of one.
+  void StarPanelClear() {
+    const engine::GameObject* stars = engine::GameObject::Find("StarInfoUI");
+    if (!stars) return;
+    const std::string prefix = stars->Path() + "/";
+    std::vector<Rect> parts;
+    for (const char* part : {"ImageBg", "ButtonAddStar"}) parts.push_back(stars->FindChild(part)->transform().worldRect());
+    for (const engine::DrawNode& node : order_.nodes()) {
+      const auto* image = dynamic_cast<const engine::Image*>(node.graphic);
+      const engine::GameObject& object = node.graphic->gameObject();
+      if (!image || !image->sprite() || image->sprite()->name != "Image/ui/panel" || object.Path().starts_with(prefix)) continue;
+      for (const Rect& part : parts) {
+        EXPECT_LE(Area(part.Intersect(object.transform().worldRect())), kPixelTolerance)
+            << Where() << "the star panel lies over " << object.Path();
+      }
+    }
+  }
+
   // Every control the pointer reaches is whole: none lies over another, none is partly hidden,
   // and each is big enough for a finger.
   void ControlsClearAndTouchable() {
@@ -143,6 +166,7 @@ class LayoutCheck {
             << Where() << c.path << " is " << side / CanvasScale() << " units across";
       }
       smallestCssPixels_ = std::min(smallestCssPixels_, side / density_);
+      IconLegible(c);
       for (size_t j = i + 1; j < controls.size(); ++j) {
         const Control& d = controls[j];
         if (d.path.starts_with(c.path + "/") || c.path.starts_with(d.path + "/")) continue;
@@ -154,6 +178,23 @@ class LayoutCheck {
  private:
   std::string Where() const {
     return std::string(screen_.name) + " in " + kLanguageTags[layout_.language] + " at " + layout_.size.name + ": ";
+  }
+
+  // The icon a control shows (its child "Icon"), if any, is large enough to read.
+  void IconLegible(const Control& c) {
+    for (const engine::DrawNode& node : order_.nodes()) {
+      const engine::GameObject& object = node.graphic->gameObject();
+      if (object.Path() != c.path + "/Icon" || node.alpha <= 0) continue;
+      const Rect rect = object.transform().worldRect();
+      const float side = std::min(rect.width, rect.height);
+      if (density_ > 1) {
+        EXPECT_GE(side / density_ + kPixelTolerance, kMinIconCssPixels)
+            << Where() << object.Path() << " is " << side / density_ << " CSS pixels across";
+      } else {
+        EXPECT_GE(side / CanvasScale() + kPixelTolerance, kMinIconUnits)
+            << Where() << object.Path() << " is " << side / CanvasScale() << " units across";
+      }
+    }
   }
 
   float CanvasScale() const { return engine::Canvas::ScaleFactorFor(layout_.size.pixels); }
@@ -226,6 +267,7 @@ TEST_P(ScreenLayout, EveryScreenFitsItsTextsAndKeepsItsControlsApartAndTouchable
     LayoutCheck check(screen, layout, live.runtime().platform());
     check.TextsFit();
     check.BoardArtOnTheBoard();
+    check.StarPanelClear();
     check.ControlsClearAndTouchable();
     smallest = std::min(smallest, check.smallestCssPixels());
   }
