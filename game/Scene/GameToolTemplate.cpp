@@ -27,14 +27,20 @@ constexpr engine::Vector2 kTipButtonSize{kInnerWidth, 152};
 constexpr engine::Vector2 kCompactCellSize{kInnerWidth, kTipButtonSize.y};
 constexpr int kCompactColumns = 2;
 constexpr float kRewardStarSize = 44;
+constexpr float kRewardHeight = 80;
+constexpr float kRewardCaptionHeight = 34;
 constexpr float kTipInfoHeight = 40;
 
 // "Reward" over one star for each star the level still pays, outlines for those tips took.
 void AddReward(engine::GameObject& column, GameToolUI& tool) {
   engine::GameObject& reward = *column.AddChild("Reward");
-  reward.transform().SetSizeDelta({kInnerWidth, 80});
-  AddCaption(AddPlacedChild(reward, "TextCaption", Pinned({0.5f, 1}, {kInnerWidth, 34})), "Reward", 26);
-  engine::GameObject& stars = AddPlacedChild(reward, "Stars", Pinned({0.5f, 0}, {kInnerWidth, kRewardStarSize}));
+  reward.transform().SetSizeDelta({kInnerWidth, kRewardHeight});
+  // Caption and stars as one group about the middle, which stays together in a phone's taller cell.
+  AddCaption(AddPlacedChild(reward, "TextCaption",
+                            Centered({kInnerWidth, kRewardCaptionHeight}, {0, (kRewardHeight - kRewardCaptionHeight) / 2})),
+             "Reward", 26);
+  engine::GameObject& stars = AddPlacedChild(
+      reward, "Stars", Centered({kInnerWidth, kRewardStarSize}, {0, -(kRewardHeight - kRewardStarSize) / 2}));
   auto& row = *stars.AddComponent<engine::HorizontalLayoutGroup>();
   row.childAlignment = engine::TextAnchor::MiddleCenter;
   row.spacing = 8;
