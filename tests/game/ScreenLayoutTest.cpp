@@ -1,8 +1,8 @@
 // Every screen in every language at every screen size, drawn by the real renderer: each text fits
-// the rect it is drawn in, no control lies over another or is partly hidden, and every control a
-// player can reach is big enough to touch, its icon large enough to read, and the blocks on the
-// board stay on it. The pictures go to a folder named in the output, to
-// be looked at.
+// the rect it is drawn in, no control lies over another or is partly hidden, every control a
+// player can reach is big enough to touch and its icon large enough to read, the star panel
+// covers no screen's panel and the blocks on the board stay on it. The pictures go to a folder
+// named in the output, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
