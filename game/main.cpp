@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
       .buildScene = [](engine::Scene& scene,
                        const engine::sdl::GameFlags& flags) { BuildScene(scene, flags.contains("--designer")); },
   };
-  return engine::sdl::RunApplication(argc, argv, game);
+  return engine::sdl::RunApplication(argc, argv, game, engine::sdl::LoadedDesktopBackend);
 }
 #endif

@@ -10,6 +10,7 @@
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 #include "engine/sdl/AppRunner.h"
+#include "engine/sdl/LinkedDesktopBackend.h"
 #include "engine/sdl/PngImage.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
@@ -40,7 +41,7 @@ class AppRunnerTest : public ::testing::Test {
  protected:
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--headless", "--data-dir", dir.File("data" + std::to_string(++runs))});
-    return RunApplication(args, kGame);
+    return RunApplication(args, kGame, engine::sdl::LinkedDesktopBackend);
   }
   nlohmann::json Dump(std::string_view file) { return nlohmann::json::parse(dir.Read(file)); }
 
@@ -89,7 +90,7 @@ TEST_F(AppRunnerTest, APasteReplaysWithTheClipboardTextItRead) {
                                       "4 clipboard  4 2\n4 key Ctrl+V\n5 key Ctrl+V\n");
   const auto run = [&](std::vector<std::string> args) {
     args.insert(args.begin(), {"--headless", "--data-dir", dir.File("data" + std::to_string(++runs))});
-    return RunApplication(args, game);
+    return RunApplication(args, game, engine::sdl::LinkedDesktopBackend);
   };
   ASSERT_EQ(run({"--replay", input, "--record", dir.File("rec.txt"), "--dump-state", dir.File("first.json")}), 0);
   ASSERT_EQ(run({"--replay", dir.File("rec.txt"), "--dump-state", dir.File("second.json")}), 0);
@@ -124,6 +125,48 @@ TEST_F(AppRunnerTest, AScreenshotShowsTheDrawnFrame) {
   EXPECT_NEAR(inside.g, kButtonColor.g, 0.01f);
   EXPECT_NEAR(inside.r, kButtonColor.r, 0.01f);
   EXPECT_NEAR(image->At(100, 100).r, engine::Canvas().clearColor.r, 0.01f);
+}
+
+// Hands out the linked backend's parts, noting what the run asked for.
+class NotingBackend final : public engine::sdl::DesktopBackend {
+ public:
+  std::unique_ptr<engine::sdl::EventPlatform> MakeWindow(const engine::sdl::WindowOptions& options) override {
+    return Noted("window").MakeWindow(options);
+  }
+  std::unique_ptr<engine::sdl::EventPlatform> MakeOffscreen(int width, int height, const std::string& rasters) override {
+    return Noted("offscreen").MakeOffscreen(width, height, rasters);
+  }
+  engine::sdl::Sound MakeSound() override { return Noted("sound").MakeSound(); }
+  std::unique_ptr<engine::Collator> MakeCollator() override { return Noted("collator").MakeCollator(); }
+  std::string UserDataFolder(const engine::AppInfo& app) override { return Noted("user data folder").UserDataFolder(app); }
+
+  std::vector<std::string> asked;
+
+ private:
+  engine::sdl::DesktopBackend& Noted(std::string what) {
+    asked.push_back(std::move(what));
+    return engine::sdl::LinkedDesktopBackend();
+  }
+};
+
+// A headless run that draws nothing never loads the backend; one that draws makes its
+// offscreen surface once, when it first draws.
+TEST_F(AppRunnerTest, AHeadlessRunAsksTheBackendOnlyForWhatItDraws) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {{"--frames", "1"}, {}},
+      {{"--frames", "3", "--dump-state", dir.File("state.json")}, {}},
+      {{"--frames", "3", "--screenshot", "2:" + dir.File("a.png"), "--screenshot", "3:" + dir.File("b.png")}, {"offscreen"}},
+  };
+  for (const auto& c : cases) {
+    NotingBackend backend;
+    std::vector<std::string> args = {"--headless", "--data-dir", dir.File("noted" + std::to_string(++runs))};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ASSERT_EQ(RunApplication(args, kGame, [&backend]() -> engine::sdl::DesktopBackend& { return backend; }), 0);
+    EXPECT_EQ(backend.asked, c.asked) << c.args.back();
+  }
 }
 
 TEST_F(AppRunnerTest, OutputsThatCannotBeMadeFailTheRun) {
@@ -212,7 +255,7 @@ TEST_P(EndingTest, SavesAndExitsCleanly) {
   // The window draws in software: how it draws is not what is tested, and the system's GPU
   // drivers would only bring their own unreleased memory.
   args.push_back(GetParam().window ? "--software" : "--headless");
-  ASSERT_EQ(RunApplication(args, game), 0);
+  ASSERT_EQ(RunApplication(args, game, engine::sdl::LinkedDesktopBackend), 0);
   EXPECT_LE(nlohmann::json::parse(dir.Read("state.json"))["frames"], 4) << "the run ends at once";
   EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json"))["Answer"], 42);
 }

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "PreferredLanguages.h"
+#include "engine/sdl/SystemLanguages.h"
 
 namespace engine::sdl {
 

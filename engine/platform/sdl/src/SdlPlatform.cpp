@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GraphicsDevice.h"
-#include "PreferredLanguages.h"
+#include "engine/sdl/SystemLanguages.h"
 #include "SdlControllers.h"
 #include "SdlHandles.h"
 #include "SdlInputTranslator.h"

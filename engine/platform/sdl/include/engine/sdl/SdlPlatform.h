@@ -10,18 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/DesktopBackend.h"
 #include "engine/sdl/EventPlatform.h"
 
 namespace engine::sdl {
 
 class SdlRumble;
-
-struct WindowOptions {
-  int width = 1280, height = 720;  // window coordinates
-  bool software = false;           // skip the accelerated renderer
-  std::string rasterCacheFolder;   // SVG rasters kept between runs; none when empty
-  std::string title;
-};
 
 class SdlPlatform final : public EventPlatform {
  public:

@@ -1,19 +1,12 @@
 #include "DataFolders.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 namespace engine::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SdlFree {
-  void operator()(char* p) const { SDL_free(p); }
-};
 
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -22,10 +15,8 @@ std::string WithoutTrailingSlash(std::string path) {
 
 }  // namespace
 
-std::string DataFolder(const std::string& requested, const AppInfo& app) {
-  if (!requested.empty()) return WithoutTrailingSlash(requested);
-  const std::unique_ptr<char, SdlFree> folder(SDL_GetPrefPath(app.organisation.c_str(), app.name.c_str()));
-  return folder ? WithoutTrailingSlash(folder.get()) : std::string();
+std::string DataFolder(const std::string& requested, const std::function<std::string()>& userDataFolder) {
+  return WithoutTrailingSlash(requested.empty() ? userDataFolder() : requested);
 }
 
 std::string RasterCacheFolder(const std::string& requestedDataFolder, const AppInfo& app) {
@@ -46,9 +37,9 @@ std::string BundledAssetsFolder(const AppInfo& app) {
   if (const char* fromEnvironment = std::getenv(app.EnvironmentVariable("ASSETS").c_str()); fromEnvironment && *fromEnvironment) {
     return fromEnvironment;
   }
-  if (const std::unique_ptr<char, SdlFree> exeDir(SDL_GetBasePath()); exeDir) {
-    const fs::path installed = fs::path(exeDir.get()) / ".." / "share" / app.folderName / "assets";
-    std::error_code ec;
+  std::error_code ec;
+  if (const fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec) {
+    const fs::path installed = exe.parent_path() / ".." / "share" / app.folderName / "assets";
     if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
   }
   return app.bundledAssets;

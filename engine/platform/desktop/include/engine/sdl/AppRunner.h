@@ -1,5 +1,6 @@
 // Runs a game on the engine from its command line: sets the services up, opens a window or an
-// offscreen surface, installs the UI, builds the game's scene and runs the frame loop, with the
+// offscreen surface (made by the desktop backend; a headless run asks the backend only once it
+// draws, measures a text or sorts names, so one that does none loads no SDL), installs the UI, builds the game's scene and runs the frame loop, with the
 // automation of --record, --replay, --screenshot and --dump-state. A run asked to end (the window
 // closed, SIGTERM, SIGINT or SIGHUP, the game's own quit) saves the preferences before it returns.
 //
@@ -26,6 +27,7 @@
 #include "engine/AppInfo.h"
 #include "engine/Scene.h"
 #include "engine/sdl/CommandLine.h"
+#include "engine/sdl/DesktopBackend.h"
 
 namespace engine {
 class Engine;
@@ -45,7 +47,7 @@ class AppRunner {
   static constexpr float kFixedDelta = 1.0f / 60.0f;
   static constexpr float kMaxDelta = 0.1f;   // a stall does not jump the game ahead
 
-  AppRunner(RunOptions options, GameDescription game);
+  AppRunner(RunOptions options, GameDescription game, DesktopBackendSource backend);
   int Run();
 
  private:
@@ -58,6 +60,7 @@ class AppRunner {
 
   RunOptions options_;
   GameDescription game_;
+  DesktopBackendSource backend_;  // a backend that cannot be loaded ends the run
   const bool frameStats_ = std::getenv(game_.app.EnvironmentVariable("FRAME_STATS").c_str()) != nullptr;
   int framesDrawn_ = 0;
   std::optional<int64_t> lastPresent_;  // nanoseconds of the monotonic clock
@@ -65,8 +68,9 @@ class AppRunner {
   bool settled_ = false;
 };
 
-// Parses `arguments` (without the program's name) and runs; returns the exit code.
-int RunApplication(std::span<const std::string> arguments, const GameDescription& game);
-int RunApplication(int argc, char** argv, const GameDescription& game);
+// Parses `arguments` (without the program's name) and runs on `backend` (LoadedDesktopBackend,
+// or LinkedDesktopBackend where it is linked in); returns the exit code.
+int RunApplication(std::span<const std::string> arguments, const GameDescription& game, const DesktopBackendSource& backend);
+int RunApplication(int argc, char** argv, const GameDescription& game, const DesktopBackendSource& backend);
 
 }  // namespace engine::sdl

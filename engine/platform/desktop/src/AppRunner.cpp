@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "DataFolders.h"
+#include "DeferredOffscreen.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Collator.h"
@@ -20,14 +21,8 @@
 #include "engine/StateDump.h"
 #include "engine/Ui/Ui.h"
 #include "engine/app/RuntimeServices.h"
-#include "engine/sdl/AudioMixer.h"
 #include "engine/sdl/AutomationPlatform.h"
-#include "engine/sdl/IcuCollator.h"
-#include "engine/sdl/OffscreenPlatform.h"
 #include "engine/sdl/QuitSignals.h"
-#include "engine/sdl/SdlEffects.h"
-#include "engine/sdl/SdlMusic.h"
-#include "engine/sdl/SdlPlatform.h"
 
 namespace engine::sdl {
 namespace {
@@ -45,7 +40,7 @@ std::vector<std::string> RecordingHeader(const RunOptions& options, const AppInf
 
 // The desktop's collation, for one run: names the player reads sort in the player's language.
 struct DesktopCollation {
-  DesktopCollation() { Collator::Install(std::make_unique<IcuCollator>()); }
+  explicit DesktopCollation(const DesktopBackendSource& backend) { Collator::Install(std::make_unique<DeferredCollator>(backend)); }
   ~DesktopCollation() { Collator::Install(nullptr); }
   DesktopCollation(const DesktopCollation&) = delete;
   DesktopCollation& operator=(const DesktopCollation&) = delete;
@@ -66,7 +61,18 @@ bool QuitAsked() {
 
 }  // namespace
 
-AppRunner::AppRunner(RunOptions options, GameDescription game) : options_(std::move(options)), game_(std::move(game)) {}
+AppRunner::AppRunner(RunOptions options, GameDescription game, DesktopBackendSource backend)
+    : options_(std::move(options)), game_(std::move(game)) {
+  // Like a library missing at the binary's start, a backend that cannot be loaded ends the run
+  // wherever it is first needed, saying why.
+  backend_ = [this, backend = std::move(backend)]() -> DesktopBackend& {
+    try {
+      return backend();
+    } catch (const std::exception& e) {
+      std::exit(Fail(kRunFailed, e.what()));
+    }
+  };
+}
 
 int AppRunner::Fail(int code, const std::string& message) const {
   std::fprintf(stderr, "%s: %s\n", game_.app.command.c_str(), message.c_str());
@@ -98,30 +104,36 @@ int AppRunner::Run() {
     }
   }
   const AppInfo& app = game_.app;
-  const std::string dataFolder = DataFolder(options_.dataDir, app);
+  const std::string dataFolder = DataFolder(options_.dataDir, [&] { return backend_().UserDataFolder(app); });
   if (dataFolder.empty()) return Fail(kRunFailed, "no folder for preferences; give one with --data-dir DIR");
 
   app::RuntimeServices services(dataFolder, BundledAssetsFolder(app), app);
-  const DesktopCollation collation;
+  const DesktopCollation collation(backend_);
   std::unique_ptr<EventPlatform> backend;
   try {
     const std::string rasterCache = RasterCacheFolder(options_.dataDir, app);
     if (options_.headless) {
-      backend = std::make_unique<OffscreenPlatform>(options_.width, options_.height, rasterCache);
+      const Vector2 screen(static_cast<float>(options_.width), static_cast<float>(options_.height));
+      backend = std::make_unique<DeferredOffscreenPlatform>(screen, [this, rasterCache]() -> std::unique_ptr<EventPlatform> {
+        try {
+          return backend_().MakeOffscreen(options_.width, options_.height, rasterCache);
+        } catch (const std::exception& e) {
+          std::exit(Fail(kRunFailed, e.what()));
+        }
+      });
     } else {
       const WindowOptions window{options_.sizeGiven ? options_.width : kDefaultWindow.width,
                                  options_.sizeGiven ? options_.height : kDefaultWindow.height, options_.software, rasterCache,
                                  app.name};
-      backend = std::make_unique<SdlPlatform>(window);
+      backend = backend_().MakeWindow(window);
     }
   } catch (const std::exception& e) {
     return Fail(kRunFailed, std::string(e.what()) + (options_.headless ? "" : " (--headless runs without a window)"));
   }
   if (!options_.headless) {
-    // One device for both: the effects are mixed into the music's stream.
-    const auto mixer = std::make_shared<AudioMixer>(MakeSdlAudioOutput());
-    Music::SetBackend(std::make_unique<SdlMusic>(mixer));
-    Effects::SetBackend(std::make_unique<SdlEffects>(mixer));
+    Sound sound = backend_().MakeSound();
+    Music::SetBackend(std::move(sound.music));
+    Effects::SetBackend(std::move(sound.effects));
   }
   QuitSignals signals([&backend] { backend->Wake(); });
 
@@ -189,6 +201,8 @@ bool AppRunner::Loop(Engine& engine, AutomationPlatform& platform, int lastFrame
       // that drew nothing (a tween of a hidden object) still waits out a frame, not spins.
       const std::optional<double> due = engine.SecondsUntilDue();
       if (!due || *due >= kSettledAfter) Settled();
+      // A quit signal whose wake-up this frame's poll took would otherwise go unseen.
+      if (QuitAsked()) break;
       platform.WaitForEvents(due && *due <= 0 ? std::optional<double>(kFixedDelta) : due);
     }
   }
@@ -215,7 +229,7 @@ void AppRunner::Settled() {
   std::fflush(stderr);
 }
 
-int RunApplication(std::span<const std::string> arguments, const GameDescription& game) {
+int RunApplication(std::span<const std::string> arguments, const GameDescription& game, const DesktopBackendSource& backend) {
   Context context;
   const ContextScope scope(context);
   auto parsed = ParseCommandLine(arguments, game.flags, game.app);
@@ -223,12 +237,12 @@ int RunApplication(std::span<const std::string> arguments, const GameDescription
     std::fputs(exit->text.c_str(), exit->code == 0 ? stdout : stderr);
     return exit->code;
   }
-  return AppRunner(std::get<RunOptions>(std::move(parsed)), game).Run();
+  return AppRunner(std::get<RunOptions>(std::move(parsed)), game, backend).Run();
 }
 
-int RunApplication(int argc, char** argv, const GameDescription& game) {
+int RunApplication(int argc, char** argv, const GameDescription& game, const DesktopBackendSource& backend) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return RunApplication(arguments, game);
+  return RunApplication(arguments, game, backend);
 }
 
 }  // namespace engine::sdl

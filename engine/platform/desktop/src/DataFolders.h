@@ -2,15 +2,16 @@
 // after the game's AppInfo.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/AppInfo.h"
 
 namespace engine::sdl {
 
-// `requested` when given, else SDL's per-user folder for the app's organisation and name; empty
-// when there is none.
-std::string DataFolder(const std::string& requested, const AppInfo& app);
+// `requested` when given, else the system's per-user folder for the app (asked of
+// `userDataFolder` only then); empty when there is none.
+std::string DataFolder(const std::string& requested, const std::function<std::string()>& userDataFolder);
 
 // Where rasters of the art are kept between runs: under the data folder when one was asked for,
 // else the user's cache folder ($XDG_CACHE_HOME/<folder name>, ~/.cache/<folder name>); empty
