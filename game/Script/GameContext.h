@@ -5,7 +5,11 @@
 // in the engine context the game runs in: two games in one process each have their own.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "Script/Misc/IntVector2.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 class GameManager;
@@ -23,6 +27,9 @@ struct GameContext {
   IntVector2 posOffset;
   engine::Ref<SlotSectorScript> sectorScript;
   engine::Ref<InvenGridManager> invenManager;
+  // Where the board draws the held block while the pointer aims at it (the lower-left corner of
+  // the area it would be stored on), or nothing; set by the board, so the hand needs no board.
+  std::function<std::optional<engine::Vector3>()> heldAreaCorner;
 };
 
 // The context of the game running on this thread.

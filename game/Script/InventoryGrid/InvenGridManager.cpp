@@ -12,8 +12,10 @@
 #include "Rules/LevelProgress.h"
 #include "Rules/LevelRules.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
+#include "Script/GameContext.h"
 #include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
+#include "Script/InventoryGrid/InvenGridScript.h"
 #include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
@@ -41,11 +43,20 @@ ItemRef RecordOf(const rules::LevelBlock& block) {
 
 }  // namespace
 
+void InvenGridManager::Awake() {
+  const InvenGridScript& layout = RequireComponent<InvenGridScript>(gameObject());
+  slotGrid = layout.slotGrid;
+  gridSize = layout.gridSize;
+}
+
 void InvenGridManager::Start() {
   checkState = kAreaRefused;
   _bIsEditorMode = false;
   _TogEditor->onValueChanged.AddListener([this](bool isOn) { OnTogEditorChanged(isOn); });
   ItemButtonScript::invenManager() = this;
+  CurrentGame().heldAreaCorner = [board = engine::Ref<InvenGridManager>(this)] {
+    return board ? board->HeldAreaCorner() : std::nullopt;
+  };
   moves->StartHistory();
   SetStartGrid();
   InitGrid();

@@ -66,6 +66,8 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // out and the level cannot be played.
   bool levelRefused = false;
 
+  // Takes the slots its layout (the InvenGridScript before it on the object) made in its Awake.
+  void Awake() override;
   void Start() override;
   // Watches the pointer for what ends a hold: the drop of a block held after a tap, and the
   // Escape key, the secondary button, a second finger, the window losing focus or the game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/Misc/Require.h"
 #include "engine/Scene.h"
@@ -16,9 +15,6 @@ void InvenGridScript::Awake() {
   slotGrid = SlotGrid(gridSize.x, gridSize.y);
   ResizePanel();
   CreateSlots();
-  InvenGridManager& manager = RequireComponent<InvenGridManager>(gameObject());
-  manager.slotGrid = slotGrid;
-  manager.gridSize = gridSize;
 }
 
 void InvenGridScript::ResizePanel() {

@@ -1,5 +1,5 @@
-// Builds the board when the scene is created: one slot per column and row, the panel sized
-// around them, and the grid handed to the InvenGridManager beside it.
+// Builds the board when the scene is created: one slot per column and row and the panel sized
+// around them; the InvenGridManager after it on the object takes the grid in its own Awake.
 #pragma once
 
 #include "Script/InventoryGrid/SlotGrid.h"

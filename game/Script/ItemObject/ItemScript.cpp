@@ -5,9 +5,7 @@
 #include "Script/GameFlow.h"
 #include "Script/ItemObject/BlockArt.h"
 #include "Script/ItemObject/BlockPalette.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/InventoryGrid/InvenGridScript.h"
-#include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/Require.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -40,8 +38,8 @@ void ItemScript::Update() {
 void ItemScript::PlaceHeldBlock() {
   if (!isDragging() || !selectedItem()) return;
   engine::RectTransform& rect = selectedItem()->transform();
-  const InvenGridManager* board = ItemButtonScript::invenManager().Get();
-  if (const auto corner = board ? board->HeldAreaCorner() : std::nullopt) {
+  const auto& heldAreaCorner = CurrentGame().heldAreaCorner;
+  if (const auto corner = heldAreaCorner ? heldAreaCorner() : std::nullopt) {
     rect.SetPivot({0, 0});
     rect.SetPosition(*corner);
     return;
