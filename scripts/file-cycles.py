@@ -4,7 +4,11 @@
 A file is a header with its source: A depends on B when A.h or A.cpp includes B.h. Prints each
 group of files that depend on each other in a circle, with the edges that close it; exits 1
 when there is one. Includes are resolved against the folder, as the build's include path is.
+
+--allow names files that may stay in a circle for now: then only a circle with another file in
+it fails, so the circle left can shrink but nothing new can join it.
 """
+import argparse
 import os
 import re
 import sys
@@ -68,14 +72,25 @@ def cycles(graph):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "game")
-    graph = dependencies(root)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", "game"))
+    parser.add_argument("--allow", nargs="*", default=[], metavar="FILE", help="a file that may stay in a circle")
+    args = parser.parse_args()
+    graph = dependencies(args.root)
+    allowed = set(args.allow)
+    unknown = allowed - graph.keys()
+    if unknown:
+        print(f"not files of {args.root}: {', '.join(sorted(unknown))}")
+        return 2
     groups = cycles(graph)
     for group in groups:
         print(f"{len(group)} files in a cycle:")
         for unit in sorted(group):
-            print(f"  {unit} -> {', '.join(sorted(graph[unit] & group))}")
-    return 1 if groups else 0
+            mark = "" if unit in allowed or not allowed else "  (not allowed)"
+            print(f"  {unit} -> {', '.join(sorted(graph[unit] & group))}{mark}")
+    for unit in sorted(allowed - set().union(*groups)):
+        print(f"{unit} has left the circle: take it off --allow")
+    return 1 if any(not group <= allowed for group in groups) else 0
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev
   libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libicu-dev
