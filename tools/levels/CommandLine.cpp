@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "CheckCommand.h"
-#include "Difficulty.h"
 #include "GenerateCommand.h"
 #include "LevelFolder.h"
+#include "Rules/Difficulty.h"
 #include "SolveCommand.h"
 
 namespace levels {
@@ -18,7 +18,7 @@ int BadUsage(std::ostream& err, const std::string& reason) {
   return kBadUsage;
 }
 
-std::string WaysText(const Difficulty& band) {
+std::string WaysText(const rules::Difficulty& band) {
   if (band.fewestWays == band.mostWays) return std::to_string(band.fewestWays);
   if (band.mostWays == UINT64_MAX) return std::to_string(band.fewestWays) + " or more";
   return std::to_string(band.fewestWays) + " to " + std::to_string(band.mostWays);
@@ -41,7 +41,7 @@ std::string CommandLine::Usage() {
           "      --tutorial makes level 1: the tutorial's piece last, turned at slot 4,5.\n"
           "\n"
           "Difficulty bands, by the number of ways to fill the free area:\n";
-  for (const Difficulty& band : Difficulty::Bands()) text << "  " << band.name << std::string(8 - band.name.size(), ' ') << WaysText(band) << "\n";
+  for (const rules::Difficulty& band : rules::Difficulty::Bands()) text << "  " << band.name << std::string(8 - band.name.size(), ' ') << WaysText(band) << "\n";
   text << "\nLevels use the catalogue FOLDER/Data/ItemDatabase.csv, else the game's own.\n"
           "Exit status: 0 all well, 1 problems found, 2 bad usage.\n";
   return text.str();

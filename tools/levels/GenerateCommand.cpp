@@ -4,8 +4,8 @@
 #include <limits>
 #include <set>
 
-#include "Generator.h"
 #include "LevelFolder.h"
+#include "Rules/Generator.h"
 #include "Rules/LevelPuzzle.h"
 #include "Rules/LevelRules.h"
 #include "TextFile.h"
@@ -52,7 +52,7 @@ std::optional<GenerateOptions> GenerateOptions::Parse(const std::vector<std::str
     if (name == "--seed") {
       valid = hasSeed = ParseNumber<uint64_t>(value, 0, options.seed);
     } else if (name == "--difficulty") {
-      options.difficulty = Difficulty::Find(value);
+      options.difficulty = rules::Difficulty::Find(value);
       valid = options.difficulty != nullptr;
     } else if (name == "--count") {
       valid = ParseNumber<int32_t>(value, 1, options.count);
@@ -108,11 +108,11 @@ int GenerateCommand::Run(const GenerateOptions& options, std::ostream& out, std:
   }
 
   std::set<uint64_t> usedLayouts = LayoutsOf(existing, catalogue.catalogue);
-  Generator generator(catalogue.catalogue, options.seed);
+  rules::Generator generator(catalogue.catalogue, options.seed);
   for (int64_t number = start; number < end; ++number) {
-    const std::optional<GeneratedLevel> level = generator.Next(*options.difficulty, options.tutorial, usedLayouts);
+    const std::optional<rules::GeneratedLevel> level = generator.Next(*options.difficulty, options.tutorial, usedLayouts);
     if (!level) {
-      err << "no new " << options.difficulty->name << " level found in " << Generator::kMaxTries << " layouts\n";
+      err << "no new " << options.difficulty->name << " level found in " << rules::Generator::kMaxTries << " layouts\n";
       return 1;
     }
     const std::string name = std::to_string(number) + ".csv";

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Difficulty.h"
+#include "Rules/Difficulty.h"
 
 namespace levels {
 
 struct GenerateOptions {
   uint64_t seed = 0;
-  const Difficulty* difficulty = nullptr;
+  const rules::Difficulty* difficulty = nullptr;
   int32_t count = 1;
   std::filesystem::path folder = ".";
   std::optional<int32_t> start;  // default: after the folder's last level, 2 in an empty one, 1 for the tutorial

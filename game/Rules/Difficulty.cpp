@@ -1,8 +1,8 @@
-#include "Difficulty.h"
+#include "Rules/Difficulty.h"
 
 #include <limits>
 
-namespace levels {
+namespace rules {
 
 const std::vector<Difficulty>& Difficulty::Bands() {
   // Random layouts of the eight pieces mostly have from a handful to a few hundred ways; about
@@ -23,4 +23,4 @@ const Difficulty* Difficulty::Find(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace levels
+}  // namespace rules

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "Rules/Catalogue.h"
-#include "Difficulty.h"
+#include "Rules/Difficulty.h"
 #include "Rules/LevelFile.h"
 
-namespace levels {
+namespace rules {
 
 struct GeneratedLevel {
-  std::vector<rules::LevelBlock> blocks;  // in level file order
+  std::vector<LevelBlock> blocks;  // in level file order
   uint64_t ways = 0;
 };
 
@@ -24,8 +24,8 @@ class Generator {
   // Layouts tried for one level before giving up.
   static constexpr int kMaxTries = 200000;
 
-  // The catalogue must hold the pieces (rules::Catalogue::Read reports when it does not).
-  Generator(const rules::Catalogue& catalogue, uint64_t seed);
+  // The catalogue must hold the pieces (Catalogue::Read reports when it does not).
+  Generator(const Catalogue& catalogue, uint64_t seed);
 
   // A level of `difficulty` whose obstacle layout (turns and mirrors included) is none of
   // `usedLayouts`; its layout is added to them. A tutorial level leaves the tutorial's place
@@ -33,13 +33,13 @@ class Generator {
   std::optional<GeneratedLevel> Next(const Difficulty& difficulty, bool tutorial, std::set<uint64_t>& usedLayouts);
 
  private:
-  std::optional<std::vector<rules::LevelBlock>> RandomObstacles(uint64_t forbidden);
-  std::optional<std::vector<rules::LevelBlock>> FindWay(uint64_t obstacleSlots, bool tutorial);
+  std::optional<std::vector<LevelBlock>> RandomObstacles(uint64_t forbidden);
+  std::optional<std::vector<LevelBlock>> FindWay(uint64_t obstacleSlots, bool tutorial);
   uint64_t Below(uint64_t bound);
 
-  const rules::Catalogue& catalogue_;
+  const Catalogue& catalogue_;
   std::mt19937_64 random_;  // specified to the bit, so a seed makes the same levels everywhere
   int32_t obstacleArea_ = 0;
 };
 
-}  // namespace levels
+}  // namespace rules

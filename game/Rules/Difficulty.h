@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace levels {
+namespace rules {
 
 struct Difficulty {
   std::string_view name;
@@ -20,4 +20,4 @@ struct Difficulty {
   static const Difficulty* Find(std::string_view name);
 };
 
-}  // namespace levels
+}  // namespace rules
