@@ -31,15 +31,37 @@ constexpr float kEdge = 20;  // off the screen's edges on a phone
 constexpr float kCompactCardScale = CompactScaleFor(ScreenStyle::kButtonHeight);
 constexpr float kCompactCardCentreY = 125;
 
-void AddCentreCard(engine::GameObject& menu) {
+// The card's two buttons side by side along its foot: Get stars, and today's puzzle with the
+// mark that it is solved.
+constexpr engine::Vector2 kCardButtonSize{340, ScreenStyle::kButtonHeight};
+constexpr float kCardButtonGap = 24;
+constexpr float kCardButtonOffset = (kCardButtonSize.x + kCardButtonGap) / 2;
+constexpr float kCardFootY = 40;
+
+void AddDailyPuzzleButton(engine::GameObject& card, MainMenuPanel& out) {
+  out.dailyPuzzleButton = &AddButton(card, "ButtonDailyPuzzle", Pinned({0.5f, 0}, kCardButtonSize, {kCardButtonOffset, kCardFootY}),
+                                     {.icon = "Image/ui/calendar", .captionKey = "Daily puzzle"});
+  // Two lines where a long name needs them.
+  Require(out.dailyPuzzleButton->gameObject().FindChild("Text"), "the daily puzzle button's caption")
+      .GetComponent<engine::Text>()
+      ->SetWrap(true);
+  out.dailyPuzzleDone =
+      &AddPicture(out.dailyPuzzleButton->gameObject(), "ImageDone", "Image/ui/check", Pinned({0, 0.5f}, {44, 44}, {64, -24}))
+           .gameObject();
+  out.dailyPuzzleDone->SetActive(false);
+  out.dailyPuzzleButton->onClick.AddListener([] { RequireGameManager().PlayDailyPuzzle(); });
+}
+
+void AddCentreCard(engine::GameObject& menu, MainMenuPanel& out) {
   engine::GameObject& centre = AddCard(menu, "Center", Centered(kCardSize, kCardCentre));
   AddPicture(centre, "Logo", "Image/ui/logo", Pinned({0.5f, 1}, {160, 160}, {0, -36}));
   engine::Text& name = AddLabel(AddPlacedChild(centre, "TextName", Pinned({0.5f, 1}, {600, 80}, {0, -200})), 64);
   name.SetText("Inlay");
   name.SetBold(true);
   AddLabel(AddPlacedChild(centre, "TextLevelNum", Pinned({0.5f, 1}, {660, 84}, {0, -310})), 56).SetBold(true);
-  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, {400, ScreenStyle::kButtonHeight}, {0, 40}));
-  AddButton(stars, "ButtonAddStar", Centered({400, ScreenStyle::kButtonHeight}), {.icon = "Image/ui/star", .captionKey = "Get stars"});
+  engine::GameObject& stars = AddPlacedChild(centre, "StarInfo", Pinned({0.5f, 0}, kCardButtonSize, {-kCardButtonOffset, kCardFootY}));
+  AddButton(stars, "ButtonAddStar", Centered(kCardButtonSize), {.icon = "Image/ui/star", .captionKey = "Get stars"});
+  AddDailyPuzzleButton(centre, out);
   PlaceWhenCompact(centre, Centered(kCardSize, {0, kCompactCardCentreY}), kCompactCardScale);
 }
 
@@ -97,7 +119,7 @@ MainMenuPanel BuildMainMenu(engine::GameObject& canvas, LanguageManager& languag
   AddButton(top, "ButtonQuit", Centered(kQuitSize), {.icon = "Image/ui/power", .captionKey = "Quit"});
   PlaceWhenCompact(top, Pinned({0, 0}, kQuitSize, {kEdge, kEdge}), CompactScaleFor(kQuitSize.y));
 
-  AddCentreCard(menuObject);
+  AddCentreCard(menuObject, out);
   engine::GameObject& play =
       AddButton(menuObject, "ButtonPlay", Centered(kPlaySize, {kCardCentre.x + kPlayOffset, kCardCentre.y - kPlayBelowCard}),
                 {.icon = "Image/ui/play", .captionKey = "Play", .primary = true})

@@ -9,9 +9,15 @@
 class MainUI;
 class LanguageManager;
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 struct MainMenuPanel {
   engine::Ref<MainUI> menu;
   engine::Ref<engine::GameObject> settingsButton;  // "Right/ButtonSettings"
+  engine::Ref<engine::Button> dailyPuzzleButton;   // "Center/ButtonDailyPuzzle", beside Get stars
+  engine::Ref<engine::GameObject> dailyPuzzleDone; // its mark: today's is solved
 };
 
 // Builds the menu under `canvas`; its sixteen language buttons call `languages`. The caller

@@ -15,6 +15,7 @@
 #include "Scene/StarInfoPanel.h"
 #include "Scene/UiParts.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
+#include "Script/DailyPuzzle.h"
 #include "Script/GameManager.h"
 #include "Script/Feel/ComfortKeeper.h"
 #include "Script/Feel/FeelPlayer.h"
@@ -118,6 +119,11 @@ void BuildMainScene(engine::Scene& scene, const GameOptions& options) {
   BuildFocusLayer(canvas, board, list);
   // The held block is drawn above everything else on the canvas.
   board.dragParent->SetAsLastSibling();
+
+  auto& dailyPuzzle = *flow.AddComponent<DailyPuzzle>();
+  dailyPuzzle.board = board.board;
+  dailyPuzzle._ObjDone = menu.dailyPuzzleDone;
+  gameManager._DailyPuzzle = &dailyPuzzle;
 
   gameManager._MainUI = menu.menu;
   gameManager._StarInfoUI = stars.panel;

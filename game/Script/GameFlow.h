@@ -27,6 +27,7 @@ class GetStarsUI;
 class GameCompleteUI;
 class LevelMapUI;
 class FeelPlayer;
+class DailyPuzzle;
 
 class GameFlow : public engine::Component {
  public:
@@ -43,6 +44,7 @@ class GameFlow : public engine::Component {
   engine::Ref<GetStarsUI> _GetStarsUI;
   engine::Ref<GameCompleteUI> _GameCompleteUI;
   engine::Ref<LevelMapUI> _LevelMapUI;
+  engine::Ref<DailyPuzzle> _DailyPuzzle;  // scene
   int32_t _nSoundSetting = 0;  // 1 music on, 0 off; written by the main menu
   engine::Ref<engine::AudioSource> _AudioSource;
   engine::Ref<FeelPlayer> _FeelPlayer;  // the effects and buzzes of play
@@ -82,6 +84,11 @@ class GameFlow : public engine::Component {
   // An open level from the level map: the level in play goes on where it was, any other one
   // starts afresh. The level reached stays as it is.
   virtual void PlayLevel(int32_t level) = 0;
+  // Today's puzzle on the board instead of the current level, from the menu.
+  virtual void PlayDailyPuzzle() = 0;
+  // The board is covered: the level complete screen, or for the day's puzzle its reward, the
+  // way back to the menu and the message that says what it paid.
+  virtual void LevelSolved() = 0;
   virtual void ExitGameToMainUI() = 0;
   virtual void NextLevel() = 0;
   virtual void ReplayLevel() = 0;
@@ -93,6 +100,8 @@ class GameFlow : public engine::Component {
   // level comes back, laid out afresh, when the lesson ends.
   virtual void ReplayTutorial() = 0;
   virtual bool InTutorialLesson() const = 0;
+  // Whether the board holds the tutorial's level from its file (not the day's puzzle).
+  virtual bool PlaysTutorial() const = 0;
   // Whether a tip was placed and paid for.
   virtual bool NextTip() = 0;
   virtual void NextStep() = 0;

@@ -7,6 +7,7 @@
 #include "Rules/LevelRules.h"
 #include "Rules/LevelProgress.h"
 #include "Rules/Stars.h"
+#include "Script/DailyPuzzle.h"
 #include "Script/Feel/FeelPlayer.h"
 #include "Script/GameContext.h"
 #include "Script/Holdings/BlockMoves.h"
@@ -47,6 +48,7 @@ namespace {
 constexpr int32_t kMsgStarsUsedUp = 0;
 constexpr int32_t kMsgAllLevelsDone = 2;
 constexpr int32_t kMsgLevelDamaged = 4;
+constexpr int32_t kMsgDailyPuzzleSolved = 5;
 constexpr const char* kStarsUsedUpLine = "星星消耗完毕!!!";
 
 constexpr const char* kDumpKeys[] = {"level", "stars", "levelReward", "tipsTaken", "step", "locale", "screens",
@@ -184,9 +186,35 @@ void GameManager::PlayLevel(int32_t level) {
   PlayGame();
 }
 
+void GameManager::PlayDailyPuzzle() {
+  if (_GameToolUI || !_DailyPuzzle) return;
+  PutHeldBlockBack();
+  _DailyPuzzle->Begin();
+  SetBg();
+  StoreAndShowStars();
+  _MainUI->gameObject().SetActive(false);
+  OpenGameToolUI();
+}
+
+void GameManager::LevelSolved() {
+  if (_DailyPuzzle && _DailyPuzzle->Playing()) {
+    _DailyPuzzle->Reward();
+    ExitGameToMainUI();
+    OpenMsgBoxUI(kMsgDailyPuzzleSolved);
+    return;
+  }
+  OpenNextLevelUI();
+}
+
+bool GameManager::PlaysTutorial() const {
+  const InvenGridManager* board = ItemButtonScript::invenManager().Get();
+  return board && board->PlaysTutorial();
+}
+
 void GameManager::ExitGameToMainUI() {
   PutHeldBlockBack();
   if (InTutorialLesson()) EndTutorial(false);  // a lesson left halfway gives the player's level back
+  if (_DailyPuzzle) _DailyPuzzle->End();
   // The menu's Play goes on from the level reached, whichever level was played again.
   if (const int32_t reached = kStoredLevel.Read(); _nCurrentLevel != reached) {
     Board().StartLevel(reached);

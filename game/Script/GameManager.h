@@ -38,12 +38,15 @@ class GameManager : public engine::Cloneable<GameManager, GameFlow> {
 
   void PlayGame() override;
   void PlayLevel(int32_t level) override;
+  void PlayDailyPuzzle() override;
+  void LevelSolved() override;
   void ExitGameToMainUI() override;
   void NextLevel() override;
   void ReplayLevel() override;
   void EndTutorial(bool finished) override;
   void ReplayTutorial() override;
   bool InTutorialLesson() const override { return lessonReturnLevel_ > 0; }
+  bool PlaysTutorial() const override;
   bool NextTip() override;
   void NextStep() override;
   void AddStar(int32_t nNum) override;

@@ -30,8 +30,8 @@ constexpr int32_t kLowerLeftQuarter = 3;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
-std::string Describe(int32_t level, const LevelRow& row) {
-  return "level " + std::to_string(level) + ", block " + std::to_string(row.id) + " " + row.size.ToString() +
+std::string Describe(const std::string& level, const LevelRow& row) {
+  return level + ", block " + std::to_string(row.id) + " " + row.size.ToString() +
          " at " + row.anchor.ToString();
 }
 
@@ -80,15 +80,18 @@ void GamePlayer::PlayTutorial() {
   Press(guide._ButtonPlay->gameObject(), "the tutorial's Play button");
 }
 
-void GamePlayer::LayLevel(int32_t level) {
-  const std::vector<LevelRow> rows = ReadLevelRows(level);
+void GamePlayer::LayLevel(int32_t level) { LayRows(ReadLevelRows(level), "level " + std::to_string(level)); }
+
+void GamePlayer::LayRows(const std::vector<LevelRow>& rows, const std::string& level) {
   for (size_t r = kFirstPlayerRow; r < rows.size(); ++r) {
     const LevelRow& row = rows[r];
     if (IsOnBoard(row)) continue;
     ItemButtonScript& button = ButtonFor(row.id);
     if (button.item->Size != row.size) TurnTo(button, row.size);
     DropOnBoard(button, row, 1 + drops_++ % kQuarters);
-    if (!IsOnBoard(row)) Fail(Describe(level, row) + " did not land where it was dropped");
+    // The day's puzzle leaves play the moment its last block lands.
+    const bool leftPlay = !testsupport::LiveGame::game()._GameToolUI;
+    if (!leftPlay && !IsOnBoard(row)) Fail(Describe(level, row) + " did not land where it was dropped");
   }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "LevelPlan.h"
 #include "Script/Misc/IntVector2.h"
@@ -27,6 +29,9 @@ class GamePlayer {
   void PlayTutorial();
   // Lays every block of the level file that is not on the board yet, each from its button.
   void LayLevel(int32_t level);
+  // The same for the rows of a level given in file order; `level` names it in failures. Play
+  // may end with the last block.
+  void LayRows(const std::vector<LevelRow>& rows, const std::string& level);
   void PressNextLevel();
   void PressTip();
 

@@ -12,6 +12,7 @@
 #include "Script/CreateItem/CreateItemManager.h"
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/CreateItem/LoadSaveItems.h"
+#include "Script/DailyPuzzle.h"
 #include "Script/Feel/ComfortKeeper.h"
 #include "Script/Feel/FeelPlayer.h"
 #include "Script/Feel/ListSide.h"
@@ -93,7 +94,7 @@ std::vector<testsupport::ComponentType> AllTypes() {
                                   GridLayoutGroup, HorizontalLayoutGroup, Image, InputField, LayoutElement, ScrollRect,
                                   Slider, SortingLayer, Text, Toggle, ToggleGroup, VerticalLayoutGroup>();
   const auto game = testsupport::ComponentTypes<
-      AddPresetItemsScript, BlockMoves, ComfortKeeper, CompactForm, CreateItemManager, DeadEndNoticeUI, DefaultFocus,
+      AddPresetItemsScript, BlockMoves, ComfortKeeper, CompactForm, CreateItemManager, DailyPuzzle, DeadEndNoticeUI, DefaultFocus,
       EventClass, FaceCell, FaceUI, FeelPlayer, GameCompleteUI, GameManager, GamePlay, GameToolUI, GetStarsUI,
       GuideUI, HoldingsAudit, HoverEvents, IamgeTip, ImageStar, InvenGridManager, InvenGridScript, ItemButtonScript,
       ItemListManager, ItemScript, LanguageManager, LevelSaveReport, ListSide, LoadItemDatabase, LoadSaveItems,

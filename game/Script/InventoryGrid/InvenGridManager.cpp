@@ -78,6 +78,12 @@ void InvenGridManager::VisitReferences(engine::ReferenceVisitor& visit) {
 void InvenGridManager::SetStartGrid() {
   _itemList.clear();
   levelRows.clear();
+  if (givenLevel) {
+    levelRefused = false;
+    for (const rules::LevelBlock& block : *givenLevel) _itemList.push_back(RecordOf(block));
+    levelRows = *givenLevel;
+    return;
+  }
   const int32_t level = RequireGameManager()._nCurrentLevel;
   const std::string path = std::to_string(level);
   rules::ProblemList problems(path + ".csv");
@@ -107,8 +113,11 @@ void InvenGridManager::InitGrid() {
 }
 
 // Level 1 lays out everything but the tutorial's block; every other level its obstacles.
-int32_t InvenGridManager::StartCount() const {
-  return RequireGameManager()._nCurrentLevel == rules::kTutorialLevel ? rules::kTutorialStartCount : rules::kObstacleCount;
+int32_t InvenGridManager::StartCount() const { return PlaysTutorial() ? rules::kTutorialStartCount : rules::kObstacleCount; }
+
+bool InvenGridManager::PlaysTutorial() const {
+  const GameFlow* game = FindGameManager();
+  return !givenLevel && game && game->_nCurrentLevel == rules::kTutorialLevel;
 }
 
 std::vector<int32_t> InvenGridManager::StartKinds() const {
@@ -194,6 +203,16 @@ void InvenGridManager::Replay() {
   const BlockMoves::Action action(*moves);
   _nStep = 0;
   StartOver();
+}
+
+void InvenGridManager::PlayGivenLevel(std::vector<rules::LevelBlock> rows) {
+  givenLevel = std::move(rows);
+  LayLevel();
+}
+
+void InvenGridManager::PlayLevelFile() {
+  givenLevel.reset();
+  LayLevel();
 }
 
 void InvenGridManager::StartOver() {

@@ -65,6 +65,9 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // The level file read at the last level start would break the board, so nothing of it is laid
   // out and the level cannot be played.
   bool levelRefused = false;
+  // A level handed to the board rather than read from its file (the day's puzzle), in level file
+  // order; none while the numbered levels are played.
+  std::optional<std::vector<rules::LevelBlock>> givenLevel;
 
   // Takes the slots its layout (the InvenGridScript before it on the object) made in its Awake.
   void Awake() override;
@@ -87,7 +90,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   void StartLevel(int32_t level);
   void Replay();
   // In play, a full board completes the level: the tutorial's last step while it shows, the
-  // level complete screen otherwise. Returns whether it did.
+  // level complete screen (or the day's puzzle's reward) otherwise. Returns whether it did.
   bool CompleteLevelIfFull();
   // The level's history from the toolbar and the keyboard; free of charge, and no tip taken is
   // given back (rules/TipsTaken). A board an undo or a redo fills completes the level like a
@@ -97,6 +100,12 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   // Lays out the level the game manager names now, as a start of that level: no held block,
   // no steps or tips, a history of its own.
   void LayLevel();
+  // A fresh start of `rows` as the level in play, with a history of its own; then back to the
+  // current numbered level, laid out afresh.
+  void PlayGivenLevel(std::vector<rules::LevelBlock> rows);
+  void PlayLevelFile();
+  // Level 1 from its file, whose win is the tutorial's last step.
+  bool PlaysTutorial() const;
 
   // --- placement under the pointer
   void CheckArea(IntVector2 itemSize);

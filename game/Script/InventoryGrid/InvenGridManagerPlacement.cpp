@@ -155,7 +155,7 @@ bool InvenGridManager::CompleteLevelIfFull() {
   if (game._GuideUI) {
     game._GuideUI->GuideStep3();
   } else {
-    game.OpenNextLevelUI();
+    game.LevelSolved();
   }
   return true;
 }

@@ -55,9 +55,9 @@ void InvenGridManager::NextTip() {
     _nCurrentTip = tip;  // within the step, so that a redo takes the tip back with its blocks
   }
   if (CheckWin()) {
-    RequireGameManager().OpenNextLevelUI();
     _nStep = 0;
     _nCurrentTip = 0;
+    RequireGameManager().LevelSolved();
   }
 }
 

@@ -63,7 +63,8 @@ void ItemScript::SetSelectedItem(engine::GameObject& obj) {
   selectedItemSize() = record.Size;
   isDragging() = true;
   MoveToLayer(obj, RequireWithTag("DragParent"));
-  if (RequireGameManager()._nCurrentLevel == rules::kTutorialLevel && record.GlobalID == rules::kTutorialKind) {
+  const GameFlow* game = FindGameManager();
+  if (game && game->PlaysTutorial() && record.GlobalID == rules::kTutorialKind) {
     auto* layer = obj.GetComponent<engine::SortingLayer>();
     if (!layer) layer = obj.AddComponent<engine::SortingLayer>();
     layer->SetOverrideSorting(true);

@@ -133,7 +133,8 @@ ItemListRef SortAndFilterManager::FilterByQuality(const ItemListRef& list) const
 }
 
 bool SortAndFilterManager::TutorialShown() const {
-  return FindGameManager() && FindGameManager()->_nCurrentLevel == rules::kTutorialLevel;
+  const GameFlow* game = FindGameManager();
+  return game && game->PlaysTutorial();
 }
 
 ItemListRef SortAndFilterManager::Shown(const ItemListRef& list) const {

@@ -5,6 +5,7 @@
 
 #include "Rules/LevelRules.h"
 #include "Rules/Stars.h"
+#include "Script/DailyPuzzle.h"
 #include "Script/GameFlow.h"
 #include "Script/Holdings/BlockMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
@@ -49,7 +50,12 @@ void GameToolUI::VisitReferences(engine::ReferenceVisitor& visit) {
 }
 
 void GameToolUI::SetGameToolLevel() {
-  _TextLevel->SetText(NewTableText("Level") + " " + std::to_string(RequireGameManager()._nCurrentLevel));
+  const GameFlow& game = RequireGameManager();
+  if (game._DailyPuzzle && game._DailyPuzzle->Playing()) {
+    _TextLevel->SetText(NewTableText("Daily puzzle"));
+    return;
+  }
+  _TextLevel->SetText(NewTableText("Level") + " " + std::to_string(game._nCurrentLevel));
 }
 
 void GameToolUI::InitItem() {

@@ -37,7 +37,7 @@ class GameToolUI : public engine::Cloneable<GameToolUI> {
   void Update() override;
   void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-  // "<localized Level> <level>".
+  // "<localized Level> <level>", or the day's puzzle's name.
   void SetGameToolLevel();
   void InitItem();
   // A tip bought, and the level's reward lowered for it; also the dead-end notice's tip.

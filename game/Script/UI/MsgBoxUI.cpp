@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Script/DailyPuzzle.h"
 #include "Script/GameFlow.h"
 #include "Script/Misc/Require.h"
 #include "Script/UI/NewTable.h"
@@ -62,9 +63,24 @@ void MsgBoxUI::MsgBoxSetType() {
       _BtnAd->gameObject().SetActive(false);
       _ObjInfo->SetActive(false);
       break;
+    case 5:
+      ShowDailyPuzzleSolve();
+      break;
     default:
       break;
   }
+}
+
+void MsgBoxUI::ShowDailyPuzzleSolve() {
+  _TextTitle->SetText(NewTableText("Daily puzzle solved"));
+  _BtnAd->gameObject().SetActive(false);
+  _ObjInfo->SetActive(false);
+  const GameFlow& gm = RequireGameManager();
+  const DailyPuzzle* puzzle = gm._DailyPuzzle.Get();
+  if (!puzzle || !puzzle->LastSolve()) return;
+  const DailyPuzzle::Solve& solve = *puzzle->LastSolve();
+  _TextContext->SetText(solve.alreadyRewarded ? NewTableText("Daily puzzle already rewarded")
+                                              : NewTableFormat("Daily puzzle reward", {std::to_string(solve.starsPaid)}));
 }
 
 // The box stays readable until the end of the frame, so the type is still its own here.

@@ -1,5 +1,5 @@
 // The message box: stars used up (0), the rules (1), all levels done (2), more levels
-// coming (3) or the current level's file damaged (4). The type decides the title, the body and
+// coming (3), the current level's file damaged (4) or the day's puzzle solved (5). The type decides the title, the body and
 // which parts show; every text is in the player's language.
 #pragma once
 
@@ -30,4 +30,6 @@ class MsgBoxUI : public engine::Cloneable<MsgBoxUI> {
 
  private:
   void OnCloseButton();
+  // What solving the day's puzzle paid, or that the day's stars were already earned.
+  void ShowDailyPuzzleSolve();
 };

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "Script/DailyPuzzle.h"
 #include "Script/GameManager.h"
+#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/ItemList/ItemButtonScript.h"
 #include "Script/UI/SettingUI.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "support/game/DeadEndMoves.h"
 #include "support/game/ScreenPaths.h"
 
@@ -12,6 +16,14 @@ namespace testsupport {
 namespace {
 
 void Press(LiveGame& live, const char* path) { live.Click(*engine::GameObject::Find("Canvas")->FindChild(path)); }
+
+// Today's puzzle from the menu, filled by the tips' blocks (which cost nothing taken this way).
+void SolveTodaysPuzzle(LiveGame& live) {
+  Press(live, "MainUI/Center/ButtonDailyPuzzle");
+  InvenGridManager& board = ItemButtonScript::invenManager().Require();
+  for (size_t tip = 0; tip < board.levelRows.size() && LiveGame::game()._GameToolUI; ++tip) board.NextTip();
+  live.runtime().Step(2);
+}
 
 }  // namespace
 
@@ -30,6 +42,19 @@ const std::vector<ScreenCase>& GameScreens() {
          Press(live, "MainUI/ButtonPlay");
          StoreDominoIntoADeadEnd();
          live.runtime().Step(2);
+       }},
+      // As on level 2, a block turned so that Retry has something to undo.
+      {"DailyPuzzle", "",
+       [](LiveGame& live) {
+         Press(live, "MainUI/Center/ButtonDailyPuzzle");
+         Press(live, "ItemListPanel/ItemScrollView/Viewport/ItemListContent/ItemButtonPrefab(Clone)");
+       }},
+      // Today's puzzle solved, and solved again the same day: what it paid, or why nothing.
+      {"DailyPuzzleSolved", "", [](LiveGame& live) { SolveTodaysPuzzle(live); }},
+      {"DailyPuzzleSolvedAgain", "",
+       [](LiveGame& live) {
+         engine::PlayerPrefs::SetString(DailyPuzzle::kSolvedKey, DailyPuzzle::Today().Stamp());
+         SolveTodaysPuzzle(live);
        }},
       {"Tutorial", "", [](LiveGame& live) { Press(live, "MainUI/ButtonPlay"); }},
       {"LanguagePanel", "", [](LiveGame& live) { Press(live, "MainUI/Right/ButtonLocalization"); }},
