@@ -78,6 +78,8 @@ class GameFlow : public engine::Component {
 
   // Whether the player can reach the board: a level is in play and no screen lies over it.
   virtual bool BoardInReach() const = 0;
+  // Whether the player may turn a block: the tutorial holds the turn back in one of its steps.
+  virtual bool BlocksMayTurn() const = 0;
 
   // --- game flow
   virtual void PlayGame() = 0;

@@ -133,6 +133,8 @@ bool GameManager::BoardInReach() const {
          !_LevelMapUI;
 }
 
+bool GameManager::BlocksMayTurn() const { return !_GuideUI || _GuideUI->LetsBlocksTurn(); }
+
 // --- game flow
 
 void GameManager::StoreAndShowStars() {

@@ -35,6 +35,7 @@ class GameManager : public engine::Cloneable<GameManager, GameFlow> {
   void CloseLevelMapUI() override;
 
   bool BoardInReach() const override;
+  bool BlocksMayTurn() const override;
 
   void PlayGame() override;
   void PlayLevel(int32_t level) override;

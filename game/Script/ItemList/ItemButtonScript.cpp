@@ -13,7 +13,6 @@
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
-#include "Script/UI/GuideUI.h"
 #include "Script/UI/LocalizedCaption.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -27,8 +26,6 @@ engine::Ref<InvenGridManager>& ItemButtonScript::invenManager() { return Current
 
 namespace {
 
-// The tutorial's step in which the player drags the turned block: no more turning then.
-constexpr int32_t kGuideStepNoRotation = 2;
 // A button is a quarter as tall as the list is wide.
 constexpr float kButtonHeightPerListWidth = 0.25f;
 
@@ -82,8 +79,7 @@ void ItemButtonScript::SetColorAndSize() {
 }
 
 void ItemButtonScript::RotateItem() {
-  const GameFlow& game = RequireGameManager();
-  if (game._GuideUI && game._GuideUI->_nCurrenGuideStep == kGuideStepNoRotation) {
+  if (!RequireGameManager().BlocksMayTurn()) {
     engine::Log::Info("引导第三步骤禁止旋转！！！");
     return;
   }

@@ -148,6 +148,8 @@ void GuideUI::GuideStep2() {
   if (engine::Tween::Instant()) _ImageHand->transform().SetPosition(_ImageTargetArea->transform().position());
 }
 
+bool GuideUI::LetsBlocksTurn() const { return _nCurrenGuideStep != kStepDrag; }
+
 void GuideUI::GuideStep3() {
   engine::GameObject& screen = gameObject();
   engine::GameObject& hand = _ImageHand->gameObject();

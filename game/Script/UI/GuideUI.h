@@ -50,6 +50,8 @@ class GuideUI : public engine::Cloneable<GuideUI> {
   // Installed as the tutorial button's rotation callback; runs before the block turns.
   void GuideStep2();
   void GuideStep3();
+  // Whether a block may be turned: not in the drag step, once the tutorial's block has its turn.
+  bool LetsBlocksTurn() const;
   void SetDropParentChildLayer();
 
  private:
