@@ -1,5 +1,7 @@
 // A fresh data folder for a game benchmark, starting at a chosen level, with the bundled assets
-// and string tables; everything the game left behind is reset and removed at the end.
+// and string tables, in an engine context of its own: everything the game leaves behind goes
+// with the context, and the folder is removed at the end. Made before the benchmark's engine,
+// which runs in the context current when it is made.
 #pragma once
 
 #include <stdlib.h>
@@ -11,12 +13,11 @@
 
 #include "InlayApp.h"
 #include "engine/Application.h"
+#include "engine/Context.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
-#include "engine/StateDump.h"
-#include "engine/Tween.h"
 
 namespace bench {
 
@@ -29,7 +30,6 @@ class GameData {
     folder_ = pattern;
     engine::Log::SetConsole(false);
     engine::Application::SetPersistentDataPath(folder_);
-    engine::PlayerPrefs::Reset();
     engine::PlayerPrefs::Open(folder_, InlayApp().preferencesFile);
     engine::PlayerPrefs::SetInt("CurrentLevel", level);
     engine::Resources::SetRoots((fs::path(folder_) / "Resources").string(), INLAY_ASSETS_DIR);
@@ -37,12 +37,6 @@ class GameData {
     if (!engine::LocalizationSettings::LoadNow()) throw std::runtime_error("the string tables do not load");
   }
   ~GameData() {
-    engine::Tween::Clear();
-    engine::StateDump::Clear();
-    engine::Resources::ClearCache();
-    engine::Resources::ClearRegistry();
-    engine::LocalizationSettings::Reset();
-    engine::PlayerPrefs::Reset();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -50,6 +44,8 @@ class GameData {
   GameData& operator=(const GameData&) = delete;
 
  private:
+  engine::Context context_;
+  const engine::ContextScope scope_{context_};
   std::string folder_;
 };
 
