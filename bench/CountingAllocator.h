@@ -1,5 +1,7 @@
 // Counts every heap allocation of the program, for benchmarks that report allocations per frame.
-// Replaces the global operator new and delete: include it in exactly one file of a program.
+// Replaces the global operator new and delete: include it in exactly one file of a program. A
+// sanitizer brings its own operators, so a sanitized build (built to be checked, never timed)
+// keeps those and counts nothing.
 #pragma once
 
 #include <atomic>
@@ -15,6 +17,8 @@ inline uint64_t Allocations() { return allocationCount.load(std::memory_order_re
 
 }  // namespace bench
 
+#ifndef INLAY_SANITIZED_BUILD
+
 // malloc and free pair up, which GCC cannot see across the replaced operators.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -28,3 +32,5 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+#endif  // INLAY_SANITIZED_BUILD

@@ -52,7 +52,9 @@ void RandomMove(std::mt19937& random) {
   }
   ItemButtonScript& button = *buttons[random() % buttons.size()]->GetComponent<ItemButtonScript>();
   const IntVector2 size = button.item->Size;
-  const IntVector2 anchor(static_cast<int32_t>(random() % 8), static_cast<int32_t>(random() % 8));
+  const auto x = static_cast<int32_t>(random() % 8);  // one after the other: a call's arguments have no order
+  const auto y = static_cast<int32_t>(random() % 8);
+  const IntVector2 anchor(x, y);
   board.moves->TakeFromList(button, BlockMoves::Hold::Tap);
   if (board.AreaIsFree(anchor, size)) {
     board.moves->Store(anchor);

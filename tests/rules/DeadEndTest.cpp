@@ -26,7 +26,10 @@ bool LayAtRandom(const BoardShape& board, const std::vector<IntVector2>& blocks,
     if (random() % 2 == 1) size = {size.y, size.x};
     bool laid = false;
     for (int attempt = 0; attempt < 50 && !laid; ++attempt) {
-      const IntVector2 anchor(static_cast<int32_t>(random() % 8), static_cast<int32_t>(random() % 8));
+      // Drawn one after the other: the order of a call's arguments is the compiler's choice.
+      const auto x = static_cast<int32_t>(random() % 8);
+      const auto y = static_cast<int32_t>(random() % 8);
+      const IntVector2 anchor(x, y);
       if (!board.Contains(anchor, size)) continue;
       const uint64_t slots = board.BlockMask(anchor, size);
       if ((slots & ~freeMask) != 0) continue;
@@ -44,7 +47,7 @@ TEST(DeadEndSearch, AgreesWithTheSolverOnRandomPositionsWhateverTheSlice) {
   const BoardShape board({8, 8});
   std::mt19937 random(20270105);
   int deadEnds = 0, waysLeft = 0;
-  for (int position = 0; position < 400; ++position) {
+  for (int position = 0; position < 600; ++position) {
     uint64_t freeMask = board.FullMask();
     if (!LayAtRandom(board, kObstacles, freeMask, random)) continue;
     std::vector<IntVector2> left = kPieces;
