@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite: the tests (gcc, warnings as errors),
 # the same tests built with address, undefined-behaviour and leak sanitizers, the fuzz corpora,
-# the save durability run, a clang build of everything with warnings as errors, the tests under
-# the thread sanitizer, the engine built and tested alone in a copy of the tree without the game
-# and the tools, and the browser build's tests. Each stage's wall and processor time are printed
+# the save durability run, a clang build of everything with warnings as errors and the thread
+# sanitizer with the tests under it, the engine built and tested alone in a copy of the tree
+# without the game and the tools, and the browser build's tests. Each stage's wall and processor time are printed
 # as it ends, and all of them at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,12 +42,12 @@ trap report EXIT
 ctest_all() { ctest --test-dir "$1" --output-on-failure -j "$jobs"; }
 
 # The engine alone: a copy of the tree without game/ and tools/ must configure, build and pass the
-# engine's own tests, none of them skipped.
+# engine's own tests, none of them skipped. Unoptimised, as it is built to be checked.
 engine_alone() {
   local copy
   copy="$(mktemp -d)"
   tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./game --exclude=./tools -cf - . | tar -C "$copy" -xf -
-  cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINLAY_WERROR=ON | grep 'engine alone'
+  cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Debug -DINLAY_WERROR=ON | grep 'engine alone'
   cmake --build "$copy/build" -j "$jobs"
   ctest_all "$copy/build" | tee "$copy/ctest.log"
   if grep -q 'tests did not run' "$copy/ctest.log"; then
@@ -76,12 +76,10 @@ durability() {
 }
 stage "durability: a thousand saves killed at random moments" durability
 
-# Unoptimised: clang's warnings come from its front end, so they all show, and sooner.
-stage "clang build, warnings as errors" "$root/scripts/build.sh" "$root/build-clang" -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DINLAY_WERROR=ON
-
-stage "thread sanitizer build" "$root/scripts/build.sh" "$root/build-tsan" -DINLAY_TSAN=ON -DINLAY_BUILD_BENCH=OFF \
-  -DINLAY_WERROR=ON
+# Clang builds everything, warnings as errors, with the thread sanitizer, and the suite runs
+# under it: one build serves both checks.
+stage "clang build with the thread sanitizer, warnings as errors" "$root/scripts/build.sh" "$root/build-tsan" \
+  -DCMAKE_CXX_COMPILER=clang++ -DINLAY_TSAN=ON -DINLAY_WERROR=ON
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 stage "tests under the thread sanitizer" ctest_all "$root/build-tsan"
 
