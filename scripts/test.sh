@@ -41,13 +41,17 @@ trap report EXIT
 
 ctest_all() { ctest --test-dir "$1" --output-on-failure -j "$jobs"; }
 
+# Line tables are all the debug information these builds need (a failure's stack names files
+# and lines), and they compile a quarter faster than full debug information.
+line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG="-g1")
+
 # The engine alone: a copy of the tree without game/ and tools/ must configure, build and pass the
 # engine's own tests, none of them skipped. Unoptimised, as it is built to be checked.
 engine_alone() {
   local copy
   copy="$(mktemp -d)"
   tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./game --exclude=./tools -cf - . | tar -C "$copy" -xf -
-  cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Debug -DINLAY_WERROR=ON | grep 'engine alone'
+  cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Debug "${line_tables[@]}" -DINLAY_WERROR=ON | grep 'engine alone'
   cmake --build "$copy/build" -j "$jobs"
   ctest_all "$copy/build" | tee "$copy/ctest.log"
   if grep -q 'tests did not run' "$copy/ctest.log"; then
@@ -59,17 +63,17 @@ engine_alone() {
 
 stage "install" "$root/scripts/install-deps.sh"
 
-stage "build" "$root/scripts/build.sh" "$root/build" -DINLAY_WERROR=ON
+stage "build" "$root/scripts/build.sh" "$root/build" "${line_tables[@]}" -DINLAY_WERROR=ON
 # The model-based test of the blocks' books plays 100,000 random actions here, a tenth of that
 # under the sanitizers.
 INLAY_MODEL_ACTIONS=100000 stage "tests" ctest_all "$root/build"
 
 stage "sanitizer build" "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DINLAY_SANITIZE=ON \
-  -DINLAY_BUILD_BENCH=OFF -DINLAY_WERROR=ON
+  "${line_tables[@]}" -DINLAY_BUILD_BENCH=OFF -DINLAY_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 INLAY_MODEL_ACTIONS=10000 stage "tests under sanitizers" ctest_all "$root/build-asan"
 
-stage "fuzz corpora replayed under the sanitizers" "$root/scripts/fuzz-replay.sh" -DINLAY_WERROR=ON
+stage "fuzz corpora replayed under the sanitizers" "$root/scripts/fuzz-replay.sh" "${line_tables[@]}" -DINLAY_WERROR=ON
 
 durability() {
   INLAY_KILL_ROUNDS=1000 "$root/build/tests/inlay_engine_tests" --gtest_filter='PlayerPrefsDurability.*' --gtest_brief=1
@@ -79,7 +83,7 @@ stage "durability: a thousand saves killed at random moments" durability
 # Clang builds everything, warnings as errors, with the thread sanitizer, and the suite runs
 # under it: one build serves both checks.
 stage "clang build with the thread sanitizer, warnings as errors" "$root/scripts/build.sh" "$root/build-tsan" \
-  -DCMAKE_CXX_COMPILER=clang++ -DINLAY_TSAN=ON -DINLAY_WERROR=ON
+  "${line_tables[@]}" -DCMAKE_CXX_COMPILER=clang++ -DINLAY_TSAN=ON -DINLAY_WERROR=ON
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 stage "tests under the thread sanitizer" ctest_all "$root/build-tsan"
 
