@@ -190,4 +190,5 @@ void ConnectListToBoard(const ItemListPanel& list, const BoardPanel& board, Obje
   list.listManager->itemEquipPool = board.blockPool;
   list.listManager->itemButtonPool = &buttonPool;
   board.moves->list = list.listManager;
+  list.listManager->moves = board.moves;
 }

@@ -130,7 +130,7 @@ TEST_F(ItemButtonTest, PointerDownWithABlockInHandTakesNothing) {
 
 TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth) {
   const ItemRef record = GameListScene::Record(7, 12, 3);
-  book.SetUpButton(record, scene.list());
+  book.SetUpButton(record, scene.list().itemEquipPool, scene.list().moves);
   EXPECT_EQ(book.nameText->text(), "Book");
   EXPECT_EQ(book.LvlText->text(), "Lvl: 12");
   EXPECT_EQ(book.QualityText->text(), "Rare");
@@ -139,7 +139,7 @@ TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth)
   EXPECT_FLOAT_EQ(book.gameObject().GetComponent<engine::LayoutElement>()->preferredHeight(), 100);
 
   // A quality outside the scale shows no name and keeps the previous tint.
-  book.SetUpButton(GameListScene::Record(7, 12, 5), scene.list());
+  book.SetUpButton(GameListScene::Record(7, 12, 5), scene.list().itemEquipPool, scene.list().moves);
   EXPECT_EQ(book.QualityText->text(), "");
   EXPECT_EQ(book.QualityColor->color(), *BlockPalette::Quality(3));
 }
@@ -148,7 +148,7 @@ TEST_F(ItemButtonTest, SetUpShowsTheRecordsLabelsTintAndAQuarterOfTheListsWidth)
 // level number included; a button shown again from its pool shows the new language at once.
 TEST_F(ItemButtonTest, TheLabelsFollowTheLanguage) {
   auto entry = [](const std::string& key) { return engine::LocalizationSettings::GetLocalizedString("NewTable", key); };
-  book.SetUpButton(GameListScene::Record(7, 12, 3), scene.list());
+  book.SetUpButton(GameListScene::Record(7, 12, 3), scene.list().itemEquipPool, scene.list().moves);
   engine::GameObject& pooled = scene.Button(0).gameObject();
   pooled.SetActive(false);
 

@@ -180,6 +180,14 @@ void BlockMoves::TakeFromList(ItemButtonScript& button, Hold hold) {
   PlayFeel(FeelEvent::PickUp);
 }
 
+void BlockMoves::PressOnList(ItemButtonScript& button) {
+  if (!Holding()) TakeFromList(button, Hold::Drag);
+}
+
+void BlockMoves::EndListDrag() {
+  if (Holding() && hold_ == Hold::Drag) board->SaveItemToGrid();
+}
+
 void BlockMoves::Lift(engine::GameObject& block, Hold hold) {
   PutHeldBlockBack();
   const Action action(*this);

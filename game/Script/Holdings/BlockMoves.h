@@ -10,6 +10,7 @@
 #include "Rules/History.h"
 #include "Rules/LevelFile.h"
 #include "Script/Holdings/BlockKeys.h"
+#include "Script/Holdings/ListMoves.h"
 #include "Script/ItemObject/ItemClass.h"
 #include "Script/Misc/IntVector2.h"
 #include "engine/Component.h"
@@ -21,7 +22,7 @@ class ItemButtonScript;
 class ItemListManager;
 class ObjectPoolScript;
 
-class BlockMoves : public engine::Cloneable<BlockMoves> {
+class BlockMoves : public engine::Cloneable<BlockMoves, ListMoves> {
  public:
   // How the hand holds its block: following a press until its release (a drag), or after a tap
   // until the next press and release.
@@ -37,6 +38,8 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   // A list button's block into the hand. Its record leaves the list; the button stays, half
   // transparent, until the block is stored or comes back.
   void TakeFromList(ItemButtonScript& button, Hold hold);
+  void PressOnList(ItemButtonScript& button) override;
+  void EndListDrag() override;
   // A placed block off the board into the hand; its slots are free.
   void Lift(engine::GameObject& block, Hold hold);
   // The held block onto the board with its lower left slot at `anchor`; the caller has tested
@@ -64,7 +67,7 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   bool IsStartBlock(const ItemRef& record) const;
 
   // --- the held block
-  bool Holding() const;
+  bool Holding() const override;
   Hold hold() const { return hold_; }
   // The held block waits for the next press and release (after a tap, or a drop that left it).
   void HoldUntilNextPress() { hold_ = Hold::Tap; }
@@ -73,7 +76,7 @@ class BlockMoves : public engine::Cloneable<BlockMoves> {
   void TurnHeldBlock();
   // The rule for everything that happens while a block is held: it goes back where it came
   // from first (the list, or its slots on the board; the list when those are taken).
-  void PutHeldBlockBack();
+  void PutHeldBlockBack() override;
 
   // --- one history per level
   // A new level (or a level file read again from disk) starts a new history.

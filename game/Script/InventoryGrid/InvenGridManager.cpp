@@ -18,7 +18,6 @@
 #include "Script/InventoryGrid/InvenGridScript.h"
 #include "Script/InventoryGrid/SlotHighlight.h"
 #include "Script/InventoryGrid/SlotScript.h"
-#include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
@@ -53,7 +52,7 @@ void InvenGridManager::Start() {
   checkState = kAreaRefused;
   _bIsEditorMode = false;
   _TogEditor->onValueChanged.AddListener([this](bool isOn) { OnTogEditorChanged(isOn); });
-  ItemButtonScript::invenManager() = this;
+  CurrentGame().invenManager = this;
   CurrentGame().heldAreaCorner = [board = engine::Ref<InvenGridManager>(this)] {
     return board ? board->HeldAreaCorner() : std::nullopt;
   };

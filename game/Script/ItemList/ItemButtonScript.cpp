@@ -5,9 +5,7 @@
 #include "Script/Feel/FeelPlayer.h"
 #include "Script/GameContext.h"
 #include "Script/GameFlow.h"
-#include "Script/Holdings/BlockMoves.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
-#include "Script/ItemList/ItemListManager.h"
+#include "Script/Holdings/ListMoves.h"
 #include "Script/ItemObject/BlockPalette.h"
 #include "Script/ItemObject/BlockArt.h"
 #include "Script/ItemObject/ItemScript.h"
@@ -52,11 +50,12 @@ void ItemButtonScript::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(QualityColor);
   visit(_BtnRotation);
   visit(itemEquipPool);
-  visit(listManager);
+  visit(moves);
 }
 
-void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager) {
-  listManager = &passedListManager;
+void ItemButtonScript::SetUpButton(const ItemRef& passedItem, const engine::Ref<ObjectPoolScript>& blockPool,
+                                   const engine::Ref<ListMoves>& listMoves) {
+  moves = listMoves;
   item = passedItem;
   ItemClass::SetItemValues(*passedItem);  // back to the catalogue's orientation
   // The record's English data strings are the string table's keys; the labels follow the
@@ -67,7 +66,7 @@ void ItemButtonScript::SetUpButton(const ItemRef& passedItem, ItemListManager& p
   const engine::GameObject& list = Require(gameObject().parent(), "the item button's list panel");
   RequireComponent<engine::LayoutElement>(gameObject())
       .SetPreferredHeight(kButtonHeightPerListWidth * list.transform().size().x);
-  itemEquipPool = passedListManager.itemEquipPool;
+  itemEquipPool = blockPool;
   if (auto tint = BlockPalette::Quality(item->qualityInt)) QualityColor->SetColor(*tint);
   SetColorAndSize();
 }
@@ -94,13 +93,11 @@ void ItemButtonScript::RotateItem() {
 }
 
 void ItemButtonScript::PointerDown() {
-  BlockMoves& hand = invenManager()->moves.Require();
-  if (hand.Holding()) return;
-  hand.TakeFromList(*this, BlockMoves::Hold::Drag);
+  moves->PressOnList(*this);
 }
 
 void ItemButtonScript::OnPointerDown(engine::PointerEventData&) {
-  pressedWhileHolding_ = invenManager() && invenManager()->moves->Holding();
+  pressedWhileHolding_ = moves && moves->Holding();
 }
 
 // The release that ends a drag arrives before the drag's end, so it finds isDrag set.
@@ -122,8 +119,7 @@ void ItemButtonScript::OnDrag(engine::PointerEventData&) {}
 void ItemButtonScript::OnEndDrag(engine::PointerEventData&) {
   SetDragEnded(true);
   _nRotationTime = 0;
-  BlockMoves& hand = invenManager()->moves.Require();
-  if (!pressedWhileHolding_ && hand.Holding() && hand.hold() == BlockMoves::Hold::Drag) invenManager()->SaveItemToGrid();
+  if (!pressedWhileHolding_) moves->EndListDrag();
 }
 
 // A button that goes back to its pool while its drag is under way never hears the drag end (the

@@ -16,9 +16,9 @@ class Text;
 class Image;
 class Button;
 }  // namespace engine
-class ItemListManager;
-class ObjectPoolScript;
 class InvenGridManager;
+class ListMoves;
+class ObjectPoolScript;
 
 class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
                          public engine::PointerDownHandler,
@@ -39,6 +39,7 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
   engine::Ref<engine::Image> QualityColor;
   ItemRef item;
   engine::Ref<ObjectPoolScript> itemEquipPool;
+  engine::Ref<ListMoves> moves;  // what a press and a drag end on this button do
   // The board, registered by its own Start. A weak handle: once the board is destroyed it tests
   // false, and using it throws instead of touching freed memory.
   static engine::Ref<InvenGridManager>& invenManager();
@@ -60,7 +61,8 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnEndDrag(engine::PointerEventData& eventData) override;
 
-  void SetUpButton(const ItemRef& passedItem, ItemListManager& passedListManager);
+  void SetUpButton(const ItemRef& passedItem, const engine::Ref<ObjectPoolScript>& blockPool,
+                   const engine::Ref<ListMoves>& listMoves);
   void RotateItem();
   // Takes this button's block in hand, unless a block is held already.
   void PointerDown();
@@ -71,5 +73,4 @@ class ItemButtonScript : public engine::Cloneable<ItemButtonScript>,
 
   engine::Ref<engine::Button> _BtnRotation;
   bool pressedWhileHolding_ = false;
-  engine::Ref<ItemListManager> listManager;
 };

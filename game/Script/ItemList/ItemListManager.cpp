@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Script/Holdings/ListMoves.h"
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
@@ -20,6 +21,7 @@ void ItemListManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(itemEquipPool);
   visit(invenManager);
   visit(sortManager);
+  visit(moves);
   visit(currentButtonList);
   visit(contentPanel);
 }
@@ -51,7 +53,7 @@ void ItemListManager::AddButton(const ItemRef& addItem) {
   engine::GameObject& button = itemButtonPool->GetObject();
   button.SetParent(&*contentPanel, true);
   button.transform().SetLocalScale({1, 1, 1});
-  RequireComponent<ItemButtonScript>(button).SetUpButton(addItem, *this);
+  RequireComponent<ItemButtonScript>(button).SetUpButton(addItem, itemEquipPool, moves);
   currentButtonList.emplace_back(&button);
 }
 

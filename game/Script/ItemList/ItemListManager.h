@@ -12,6 +12,7 @@
 
 class ObjectPoolScript;
 class InvenGridManager;
+class ListMoves;
 class SortAndFilterManager;
 
 class ItemListManager : public engine::Cloneable<ItemListManager> {
@@ -21,6 +22,7 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
   engine::Ref<ObjectPoolScript> itemEquipPool;  // the block pool; buttons copy it at set-up
   engine::Ref<InvenGridManager> invenManager;
   engine::Ref<SortAndFilterManager> sortManager;
+  engine::Ref<ListMoves> moves;  // handed to every button
   // Every rebuild starts again from this list; it is never reordered or shortened here.
   ItemListRef startItemList = std::make_shared<ItemList>();
   std::vector<engine::Ref<engine::GameObject>> currentButtonList;  // buttons on show, in order added

@@ -9,8 +9,7 @@
 
 #include "Rules/LevelRules.h"
 #include "Script/GameFlow.h"
-#include "Script/Holdings/BlockMoves.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
+#include "Script/Holdings/ListMoves.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/ItemObject/BlockPalette.h"
 #include "Script/Misc/Require.h"
@@ -197,7 +196,7 @@ void SortAndFilterManager::AddToList() {
 
 // A held block goes back before the list changes under it.
 void SortAndFilterManager::PutHeldBlockBack() const {
-  if (listManager && listManager->invenManager) listManager->invenManager->moves->PutHeldBlockBack();
+  if (listManager && listManager->moves) listManager->moves->PutHeldBlockBack();
 }
 
 void SortAndFilterManager::OnSortTypeChange(int32_t index) {
