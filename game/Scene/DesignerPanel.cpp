@@ -186,6 +186,7 @@ DesignerPanel BuildDesignerPanel(engine::GameObject& designerPanel, const BoardP
   creator.itemDB = &catalogue;
   creator.itemEquipPool = board.blockPool;
   creator.listManager = list.listManager;
+  creator.moves = board.moves;
   creator.sortManager = list.sortManager;
 
   designerPanel.AddComponent<SlotLabels>()->board = board.board;

@@ -186,7 +186,6 @@ ItemListPanel BuildItemListPanel(engine::GameObject& parent, float height) {
 
 void ConnectListToBoard(const ItemListPanel& list, const BoardPanel& board, ObjectPoolScript& buttonPool) {
   board.board->listManager = list.listManager;
-  list.listManager->invenManager = board.board;
   list.listManager->itemEquipPool = board.blockPool;
   list.listManager->itemButtonPool = &buttonPool;
   board.moves->list = list.listManager;

@@ -7,7 +7,6 @@
 
 #include "Script/CreateItem/LoadItemDatabase.h"
 #include "Script/Holdings/BlockMoves.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemListManager.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
@@ -77,6 +76,7 @@ void CreateItemManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(itemDB);
   visit(itemEquipPool);
   visit(listManager);
+  visit(moves);
   visit(sortManager);
   visit(nameDropdown);
   visit(lvlSlider);
@@ -163,17 +163,16 @@ void CreateItemManager::ButtonExit() { FillTemplateFromChoices(); }
 
 // A block held already goes back where it came from first, as with every tool.
 void CreateItemManager::SpawnOrAddItem(const ItemRef& passedItem) {
-  BlockMoves& moves = listManager->invenManager->moves.Require();
   if (willAddToList) {
     // The list's button gives the record its catalogue size when it is set up.
-    moves.CreateInList({passedItem});
+    moves->CreateInList({passedItem});
     engine::Log::Info("Item added to list");
     return;
   }
   // Straight to the pointer there is no button to size it: without its catalogue size the block
   // would cover no slots at all.
   ItemClass::SetItemValues(*passedItem);
-  moves.Create(passedItem);
+  moves->Create(passedItem);
 }
 
 void CreateItemManager::FillTemplateFromChoices() {

@@ -19,6 +19,7 @@ class Slider;
 class Text;
 class Toggle;
 }  // namespace engine
+class BlockMoves;
 class ItemListManager;
 class LoadItemDatabase;
 class ObjectPoolScript;
@@ -29,6 +30,7 @@ class CreateItemManager : public engine::Cloneable<CreateItemManager> {
   engine::Ref<LoadItemDatabase> itemDB;
   engine::Ref<ObjectPoolScript> itemEquipPool;
   engine::Ref<ItemListManager> listManager;
+  engine::Ref<BlockMoves> moves;
   engine::Ref<SortAndFilterManager> sortManager;
   engine::Ref<engine::Dropdown> nameDropdown;
   int32_t selectedID = 0;

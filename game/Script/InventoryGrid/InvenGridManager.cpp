@@ -60,7 +60,7 @@ void InvenGridManager::Start() {
   SetStartGrid();
   InitGrid();
   // The list of a fresh level, whether the list's own start ran before this one or runs after.
-  listManager->AddToList();
+  ListLevelStart();
 }
 
 void InvenGridManager::VisitReferences(engine::ReferenceVisitor& visit) {
@@ -124,6 +124,11 @@ std::vector<int32_t> InvenGridManager::StartKinds() const {
   const size_t count = std::min(_itemList.size(), static_cast<size_t>(StartCount()));
   for (size_t i = 0; i < count; ++i) kinds.push_back(_itemList[i]->GlobalID);
   return kinds;
+}
+
+void InvenGridManager::ListLevelStart() {
+  listManager->startKinds = StartKinds();
+  listManager->AddToList();
 }
 
 void InvenGridManager::StoreItem(engine::GameObject& item, bool isOccupied) {
@@ -218,7 +223,7 @@ void InvenGridManager::StartOver() {
   RemoveGridItems();
   SetStartGrid();
   InitGrid();
-  listManager->AddToList();
+  ListLevelStart();
 }
 
 SlotScript& InvenGridManager::SlotAt(IntVector2 pos) const {

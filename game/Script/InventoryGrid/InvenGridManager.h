@@ -141,6 +141,8 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   engine::GameObject* BlockOfRecord(const ItemClass& record) const;
   // Catalogue IDs of the blocks the current level lays at its start.
   std::vector<int32_t> StartKinds() const;
+  // The list rebuilt for the level's start, told which kinds the board lays.
+  void ListLevelStart();
 
   // --- tips and auto steps
   // Whether a tip would place its blocks now; logs why not (all tips given, a row of the level

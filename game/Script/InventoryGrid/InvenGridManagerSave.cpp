@@ -136,7 +136,7 @@ void InvenGridManager::SaveGridItem() {
   moves->StartHistory();
   RemoveGridItems();
   SetStartGrid();
-  listManager->AddToList();
+  ListLevelStart();
   InitGrid();
 }
 

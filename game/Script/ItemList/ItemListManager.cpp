@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Script/Holdings/ListMoves.h"
-#include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
@@ -19,7 +18,6 @@ void ItemListManager::Start() { AddToList(); }
 void ItemListManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(itemButtonPool);
   visit(itemEquipPool);
-  visit(invenManager);
   visit(sortManager);
   visit(moves);
   visit(currentButtonList);
@@ -35,8 +33,7 @@ ItemListRef ItemListManager::LevelStartRecords() const {
   // A block the level lays at its start is on the board, not in the list as well (on level 1,
   // the tutorial, that leaves its one piece).
   auto records = std::make_shared<ItemList>(*startItemList);
-  if (!invenManager) return records;
-  for (const int32_t kind : invenManager->StartKinds()) {
+  for (const int32_t kind : startKinds) {
     const auto laid = std::find_if(records->begin(), records->end(), [kind](const ItemRef& r) { return r->GlobalID == kind; });
     if (laid != records->end()) records->erase(laid);
   }

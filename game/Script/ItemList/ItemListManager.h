@@ -11,7 +11,6 @@
 #include "engine/Object.h"
 
 class ObjectPoolScript;
-class InvenGridManager;
 class ListMoves;
 class SortAndFilterManager;
 
@@ -20,13 +19,14 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
 
   engine::Ref<ObjectPoolScript> itemButtonPool;
   engine::Ref<ObjectPoolScript> itemEquipPool;  // the block pool; buttons copy it at set-up
-  engine::Ref<InvenGridManager> invenManager;
   engine::Ref<SortAndFilterManager> sortManager;
   engine::Ref<ListMoves> moves;  // handed to every button
   // Every rebuild starts again from this list; it is never reordered or shortened here.
   ItemListRef startItemList = std::make_shared<ItemList>();
   std::vector<engine::Ref<engine::GameObject>> currentButtonList;  // buttons on show, in order added
   ItemListRef currentItemList = std::make_shared<ItemList>();     // loose blocks, in sort order
+  // Catalogue IDs of the blocks the level lays at its start, handed over by the board.
+  std::vector<int32_t> startKinds;
 
   void Awake() override;
   void Start() override;
