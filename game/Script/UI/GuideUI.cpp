@@ -104,10 +104,12 @@ void GuideUI::GuideStep1() {
   _ObjItemButtonPrefab = button;
   buttonHome_ = button->parent();
   MoveUnder(*button, gameObject());
-  // A recycled button keeps this callback after the tutorial is gone: it must then do nothing.
-  engine::Ref<GuideUI> guide = this;
-  RequireComponent<ItemButtonScript>(*button)._RotateItemButtonScript = [guide] {
-    if (GuideUI* live = guide.Get()) live->GuideStep2();
+  // The callback finds the tutorial through the game when it runs and holds nothing, so a copy
+  // of the scene reaches its own tutorial; a recycled button's callback does nothing unless a
+  // tutorial waits for its turn.
+  RequireComponent<ItemButtonScript>(*button)._RotateItemButtonScript = [] {
+    GameFlow* flow = FindGameManager();
+    if (flow && flow->_GuideUI && flow->_GuideUI->_nCurrenGuideStep == kStepTurn) flow->_GuideUI->GuideStep2();
   };
   engine::GameObject& hand = _ImageHand->gameObject();
   MoveUnder(hand, *button);
