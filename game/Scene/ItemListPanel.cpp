@@ -179,7 +179,6 @@ ItemListPanel BuildItemListPanel(engine::GameObject& parent, float height) {
 
   panel.loader->listManager = panel.listManager;
   panel.sortManager->listManager = panel.listManager;
-  panel.listManager->sortManager = panel.sortManager;
   RegisterListStateDump(*panel.listManager);
   return panel;
 }
@@ -188,6 +187,8 @@ void ConnectListToBoard(const ItemListPanel& list, const BoardPanel& board, Obje
   board.board->listManager = list.listManager;
   list.listManager->itemEquipPool = board.blockPool;
   list.listManager->itemButtonPool = &buttonPool;
+  board.board->sortManager = list.sortManager;
   board.moves->list = list.listManager;
+  board.moves->sorter = list.sortManager;
   list.listManager->moves = board.moves;
 }

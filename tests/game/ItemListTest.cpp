@@ -7,6 +7,7 @@
 #include "Script/InventoryGrid/InvenGridManager.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
+#include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "support/game/GameListScene.h"
 
 using testsupport::GameListScene;
@@ -81,7 +82,7 @@ TEST_F(ItemListTest, ARebuildBringsBackEveryRecordUnrotated) {
   list.RemoveButton(*scene.Buttons().at(0));
   list.RevomeItemFromList(list.currentItemList->front());
 
-  list.AddToList();
+  scene.sorter().AddToList();
   EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(scene.CurrentIds(), scene.ShownIds());
   EXPECT_EQ(scene.Button(4).item->Size, IntVector2(2, 3));

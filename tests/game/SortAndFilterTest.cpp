@@ -174,13 +174,13 @@ TEST_F(SortAndFilterSceneTest, AfterARebuildTheFiltersAndSortsWorkOnTheRebuiltLi
   sorter.AddItemToList(GameListScene::Record(11));                         // an extra block
   ASSERT_EQ(scene.CurrentIds(), (std::vector<int32_t>{4, 5, 6, 7, 8, 9, 10, 11}));
 
-  scene.list().AddToList();
+  scene.sorter().AddToList();
   PressCategory(1);  // category 0: Domino (3) and Book (7)
   EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{3, 7}));
   PressCategory(0);
   EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10}));
 
-  scene.list().AddToList();
+  scene.sorter().AddToList();
   scene.listPanel.sortDropdown->SetValue(1);
   EXPECT_EQ(scene.ShownIds(), (std::vector<int32_t>{10, 9, 8, 7, 6, 5, 4, 3}));
 }

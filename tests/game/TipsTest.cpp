@@ -8,6 +8,7 @@
 #include "Script/InventoryGrid/SlotScript.h"
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/ItemList/ItemListManager.h"
+#include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "Script/ItemObject/ItemScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
@@ -128,7 +129,7 @@ TEST(Steps, OfTwoButtonsOfOneKindOnlyTheFirstGoes) {
   auto second = std::make_shared<ItemClass>();
   second->GlobalID = 10;
   f.list().startItemList->push_back(second);
-  f.list().AddToList();
+  f.board().sortManager->AddToList();
   ASSERT_EQ(f.list().currentButtonList.size(), 9u);
 
   f.board().NextStep();

@@ -30,6 +30,7 @@ std::optional<size_t> IndexOf(const ItemList& records, const ItemClass* record) 
 void BlockMoves::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(board);
   visit(list);
+  visit(sorter);
   visit(blockPool);
 }
 
@@ -115,7 +116,7 @@ void BlockMoves::Restore(const rules::Holdings& holdings) {
   auto records = std::make_shared<ItemList>();
   for (const rules::ListedBlock& listed : holdings.list) records->push_back(keys_.RecordOf(listed.block));
   list->currentItemList = records;
-  list->sortManager->SortAndFilterList();
+  sorter->SortAndFilterList();
 }
 
 // --- the hand
@@ -172,7 +173,7 @@ void BlockMoves::TakeFromList(ItemButtonScript& button, Hold hold) {
   Origin origin;
   origin.listIndex = IndexOf(*items.currentItemList, record.get()).value_or(items.currentItemList->size());
   items.RevomeItemFromList(record);
-  items.sortManager->RefreshShown();
+  sorter->RefreshShown();
   TakeInHand(NewBlock(record), origin, hold);
   board->selectedButton = &button.gameObject();
   RequireComponent<engine::CanvasGroup>(button.gameObject()).SetAlpha(kWaitingButtonAlpha);
@@ -247,13 +248,13 @@ void BlockMoves::ReturnToList() {
     // button still holds, without a rebuild that would turn every listed block back.
     ItemList& records = *items.currentItemList;
     records.insert(records.begin() + static_cast<std::ptrdiff_t>(std::min(index, records.size())), record);
-    items.sortManager->RefreshShown();
+    sorter->RefreshShown();
     RequireComponent<engine::CanvasGroup>(*waiting).SetAlpha(1);
     board->selectedButton = nullptr;
   } else {
     if (waiting) RequireComponent<engine::CanvasGroup>(*waiting).SetAlpha(1);
     board->selectedButton = nullptr;
-    items.sortManager->AddItemToList(record);
+    sorter->AddItemToList(record);
   }
   Note(rules::Move::ReturnToList);
 }
@@ -273,7 +274,7 @@ void BlockMoves::TrashList() {
   PutHeldBlockBack();
   const Action action(*this);
   list->currentItemList->clear();
-  list->sortManager->SortAndFilterList();
+  sorter->SortAndFilterList();
   Note(rules::Move::Trash);
 }
 
@@ -298,7 +299,7 @@ void BlockMoves::CreateInList(const ItemList& records) {
   const Action action(*this);
   ItemList& current = *list->currentItemList;
   current.insert(current.end(), records.begin(), records.end());
-  list->sortManager->SortAndFilterList();
+  sorter->SortAndFilterList();
   Note(rules::Move::Create);
 }
 
@@ -352,7 +353,7 @@ void BlockMoves::LaySolutionBlock(const ItemRef& record, const rules::LevelBlock
   record->Size = row.size;  // the record may have been turned in the list meanwhile
   StoreOnBoard(NewBlock(record), anchor);
   Note(rules::Move::Store);
-  if (listChanged) list->sortManager->SortAndFilterList();
+  if (listChanged) sorter->SortAndFilterList();
 }
 
 // --- book keeping shared by the moves
@@ -362,7 +363,7 @@ void BlockMoves::DropWaitingButton() {
   board->selectedButton = nullptr;
   if (!waiting) return;
   list->RemoveButton(*waiting);
-  list->sortManager->SortAndFilterList();
+  sorter->SortAndFilterList();
 }
 
 void BlockMoves::MoveToList(engine::GameObject& block) {

@@ -21,6 +21,7 @@ class InvenGridManager;
 class ItemButtonScript;
 class ItemListManager;
 class ObjectPoolScript;
+class SortAndFilterManager;
 
 class BlockMoves : public engine::Cloneable<BlockMoves, ListMoves> {
  public:
@@ -30,6 +31,7 @@ class BlockMoves : public engine::Cloneable<BlockMoves, ListMoves> {
 
   engine::Ref<InvenGridManager> board;
   engine::Ref<ItemListManager> list;
+  engine::Ref<SortAndFilterManager> sorter;  // the list's order and filters
   engine::Ref<ObjectPoolScript> blockPool;
 
   void VisitReferences(engine::ReferenceVisitor& visit) override;

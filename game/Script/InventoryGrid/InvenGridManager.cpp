@@ -23,6 +23,7 @@
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
 #include "Script/Misc/StoredInt.h"
+#include "Script/Sort&Filter/SortAndFilterManager.h"
 #include "Script/UI/LevelSaveReport.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -68,6 +69,7 @@ void InvenGridManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(highlightedSlot);
   visit(dropParent);
   visit(listManager);
+  visit(sortManager);
   visit(selectedButton);
   visit(itemEquipPool);
   visit(saveReport);
@@ -128,7 +130,7 @@ std::vector<int32_t> InvenGridManager::StartKinds() const {
 
 void InvenGridManager::ListLevelStart() {
   listManager->startKinds = StartKinds();
-  listManager->AddToList();
+  sortManager->AddToList();
 }
 
 void InvenGridManager::StoreItem(engine::GameObject& item, bool isOccupied) {

@@ -28,6 +28,7 @@ class ItemListManager;
 class LevelSaveReport;
 class ObjectPoolScript;
 class SlotScript;
+class SortAndFilterManager;
 
 class InvenGridManager : public engine::Cloneable<InvenGridManager> {
  public:
@@ -43,6 +44,7 @@ class InvenGridManager : public engine::Cloneable<InvenGridManager> {
   engine::Ref<engine::GameObject> dropParent;
   IntVector2 gridSize;
   engine::Ref<ItemListManager> listManager;
+  engine::Ref<SortAndFilterManager> sortManager;  // rebuilds the list at a level start
   engine::Ref<engine::GameObject> selectedButton;
   engine::Ref<ObjectPoolScript> itemEquipPool;
   engine::Ref<LevelSaveReport> saveReport;  // the designer's note on saves; none without the tools

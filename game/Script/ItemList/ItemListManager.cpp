@@ -6,27 +6,17 @@
 #include "Script/ItemList/ItemButtonScript.h"
 #include "Script/Misc/ObjectPoolScript.h"
 #include "Script/Misc/Require.h"
-#include "Script/Sort&Filter/SortAndFilterManager.h"
-#include "engine/Log.h"
 #include "engine/Ui/CanvasGroup.h"
 
 // Set before any start: the board's start may build the list before the list's own does.
 void ItemListManager::Awake() { contentPanel = &gameObject(); }
 
-void ItemListManager::Start() { AddToList(); }
-
 void ItemListManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(itemButtonPool);
   visit(itemEquipPool);
-  visit(sortManager);
   visit(moves);
   visit(currentButtonList);
   visit(contentPanel);
-}
-
-void ItemListManager::AddToList() {
-  engine::Log::Info("AddToList ！！！");
-  sortManager->AddToList();
 }
 
 ItemListRef ItemListManager::LevelStartRecords() const {

@@ -12,14 +12,12 @@
 
 class ObjectPoolScript;
 class ListMoves;
-class SortAndFilterManager;
 
 class ItemListManager : public engine::Cloneable<ItemListManager> {
  public:
 
   engine::Ref<ObjectPoolScript> itemButtonPool;
   engine::Ref<ObjectPoolScript> itemEquipPool;  // the block pool; buttons copy it at set-up
-  engine::Ref<SortAndFilterManager> sortManager;
   engine::Ref<ListMoves> moves;  // handed to every button
   // Every rebuild starts again from this list; it is never reordered or shortened here.
   ItemListRef startItemList = std::make_shared<ItemList>();
@@ -29,11 +27,8 @@ class ItemListManager : public engine::Cloneable<ItemListManager> {
   std::vector<int32_t> startKinds;
 
   void Awake() override;
-  void Start() override;
   void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-  // Rebuilds from the start list through the sort manager: the player's order and filters.
-  void AddToList();
   // The start list less the blocks the level lays at its start.
   ItemListRef LevelStartRecords() const;
   // One button per record, in order.

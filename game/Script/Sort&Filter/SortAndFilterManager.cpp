@@ -18,6 +18,7 @@
 #include "Script/UI/NewTable.h"
 #include "engine/Collator.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -83,6 +84,8 @@ void SortAndFilterManager::Awake() {
   if (catFilterInt >= static_cast<int32_t>(categoryButtons.size())) catFilterInt = 0;
   qualityFilterInt = kStoredQualityFilter.Read();
 }
+
+void SortAndFilterManager::Start() { AddToList(); }
 
 void SortAndFilterManager::VisitReferences(engine::ReferenceVisitor& visit) {
   visit(listManager);
@@ -190,6 +193,7 @@ void SortAndFilterManager::AddItemToList(const ItemRef& item) {
 }
 
 void SortAndFilterManager::AddToList() {
+  engine::Log::Info("AddToList ！！！");
   listManager->currentItemList = listManager->LevelStartRecords();
   SortAndFilterList();
 }

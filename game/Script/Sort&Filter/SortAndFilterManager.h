@@ -38,6 +38,8 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
 
   // Reads the stored choices.
   void Awake() override;
+  // The level's list, whether the board's start ran before this one or runs after.
+  void Start() override;
   // While enabled, a name sort is made again whenever the player picks another language.
   void OnEnable() override;
   void OnDisable() override;
@@ -55,7 +57,7 @@ class SortAndFilterManager : public engine::Cloneable<SortAndFilterManager> {
   void RefreshShown();
   void SortAndFilterList();
   void AddItemToList(const ItemRef& item);
-  // The level's list from the start list, sorted and filtered.
+  // The level's list rebuilt from the start list, sorted and filtered.
   void AddToList();
 
   // --- control handlers
