@@ -16,6 +16,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/Ui/Text.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,8 +32,9 @@ class UpdateCounter : public engine::Cloneable<UpdateCounter> {
 };
 
 struct Game {
-  Game(std::string languageCode, int stars) : language(std::move(languageCode)) {
+  Game(std::string languageCode, int stars, float textScale) : language(std::move(languageCode)) {
     const ContextScope scope(context);
+    engine::Text::SetScale(textScale);
     log = std::make_unique<engine::LogCapture>();
     PlayerPrefs::Open(data.path(), "prefs.json");
     PlayerPrefs::SetInt("Stars", stars);
@@ -68,8 +70,8 @@ struct Game {
 };
 
 TEST(TwoEngines, RunSideBySideInOneProcessWithoutSeeingEachOther) {
-  Game german("de", 5);
-  Game japanese("ja", 9);
+  Game german("de", 5, 1.25f);
+  Game japanese("ja", 9, 1);
 
   // Frames interleave, driven from the test's own context, which is neither game's.
   german.runtime->Step();
@@ -97,6 +99,7 @@ TEST(TwoEngines, RunSideBySideInOneProcessWithoutSeeingEachOther) {
     EXPECT_EQ(PlayerPrefs::GetInt("Stars"), 5);
     EXPECT_EQ(engine::Time::frameCount(), 2u);
     EXPECT_EQ(german.counter->updates, 2);
+    EXPECT_EQ(engine::Text::Scale(), 1.25f);
   }
   {
     const ContextScope scope(japanese.context);
@@ -104,6 +107,7 @@ TEST(TwoEngines, RunSideBySideInOneProcessWithoutSeeingEachOther) {
     EXPECT_EQ(PlayerPrefs::GetInt("Stars"), 9);
     EXPECT_EQ(engine::Time::frameCount(), 1u);
     EXPECT_EQ(japanese.counter->updates, 1);
+    EXPECT_EQ(engine::Text::Scale(), 1);
   }
   // The test's own context saw none of it.
   EXPECT_EQ(engine::Scene::Active(), nullptr);

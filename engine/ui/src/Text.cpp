@@ -4,25 +4,32 @@
 #include <functional>
 #include <cmath>
 
+#include "engine/Context.h"
 #include "engine/Scene.h"
 #include "engine/Ui/Utf8Boundaries.h"
 
 namespace engine {
 namespace {
 
-float g_textScale = 1;
+// The factor every text of this engine's scenes is drawn larger by.
+struct TextScale {
+  float factor = 1;
+};
+
+float& ScaleFactor() { return Context::Current().Get<TextScale>().factor; }
+
 constexpr float kCaretWidth = 3;
-}
+}  // namespace
 
 Text::Text() { SetColor(style_.color); }
 
 void Text::SetScale(float scale) {
-  if (scale == g_textScale) return;
-  g_textScale = scale;
+  if (scale == ScaleFactor()) return;
+  ScaleFactor() = scale;
   Scene::MarkDirty();
 }
 
-float Text::Scale() { return g_textScale; }
+float Text::Scale() { return ScaleFactor(); }
 
 void Text::TextChanged() {
   fitValid_ = false;
