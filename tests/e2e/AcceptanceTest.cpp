@@ -20,6 +20,7 @@
 
 #include "BoardCells.h"
 #include "ChildProcess.h"
+#include "GameBinary.h"
 #include "DropPlanner.h"
 #include "DumpReading.h"
 #include "LevelFile.h"
@@ -33,14 +34,6 @@ using nlohmann::json;
 using testsupport::TempDir;
 using ::testing::UnorderedElementsAreArray;
 
-#ifdef INLAY_BINARY
-constexpr const char* kInlay = INLAY_BINARY;
-#else
-constexpr const char* kInlay = nullptr;
-#endif
-
-// Generous for a run of a few hundred frames, even under the sanitizers.
-constexpr std::chrono::seconds kRunLimit{120};
 // Frames for the scene to build, and for a screen or a drop to settle.
 constexpr int kSettleFrames = 5;
 // A drag as a hand makes it: small moves, a few frames apart.
@@ -56,7 +49,7 @@ std::string Describe(const ChildResult& run) {
 class InlayRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!kInlay) GTEST_SKIP() << "INLAY_BINARY is not defined: the inlay program is not built, so it cannot be run";
+    if (!kInlay) GTEST_SKIP() << kNoInlay;
   }
 
   // Later runs start at `level`, through the preference file.

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
+#include "GameBinary.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 
@@ -24,19 +25,12 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testsupport::TempDir;
 
-#ifdef INLAY_BINARY
-constexpr const char* kInlay = INLAY_BINARY;
-#else
-constexpr const char* kInlay = nullptr;
-#endif
-
-constexpr std::chrono::seconds kRunLimit{120};
 constexpr const char* kVictimText = "someone else's file\n";
 
 class PlantedLinks : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!kInlay) GTEST_SKIP() << "INLAY_BINARY is not defined: the inlay program is not built, so it cannot be run";
+    if (!kInlay) GTEST_SKIP() << kNoInlay;
   }
 
   // A link at `name` in the data folder to a file of its own outside it, holding `text`.

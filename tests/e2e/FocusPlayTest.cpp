@@ -13,6 +13,7 @@
 
 #include "BoardCells.h"
 #include "ChildProcess.h"
+#include "GameBinary.h"
 #include "DumpReading.h"
 #include "LevelFile.h"
 #include "support/TempDir.h"
@@ -23,13 +24,6 @@ namespace {
 using nlohmann::json;
 using testsupport::TempDir;
 
-#ifdef INLAY_BINARY
-constexpr const char* kInlay = INLAY_BINARY;
-#else
-constexpr const char* kInlay = nullptr;
-#endif
-
-constexpr std::chrono::seconds kRunLimit{120};
 constexpr int kSettleFrames = 5;
 constexpr int kLevel = 2;
 constexpr int kLevelRows = 11;
@@ -90,7 +84,7 @@ class PressReplay {
 class FocusPlay : public ::testing::TestWithParam<Device> {
  protected:
   void SetUp() override {
-    if (!kInlay) GTEST_SKIP() << "INLAY_BINARY is not defined: the inlay program is not built, so it cannot be run";
+    if (!kInlay) GTEST_SKIP() << kNoInlay;
   }
 
   // The state at the end of `replay`, played from the menu of level 2 in a fresh data folder.
