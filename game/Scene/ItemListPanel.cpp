@@ -18,12 +18,10 @@
 #include "engine/Resources.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/Dropdown.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/ScrollRect.h"
 #include "engine/Ui/Text.h"
-#include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -137,26 +135,10 @@ engine::Button& AddQualityButton(engine::GameObject& panel, SortAndFilterManager
 engine::ScrollRect& AddScrollList(engine::GameObject& panel, float top, ItemListPanel& out) {
   engine::GameObject& view = AddPlacedChild(panel, "ItemScrollView", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -top}});
   AddImage(view, "Image/ui/list_bg");
-  auto& scroll = *view.AddComponent<engine::ScrollRect>();
-  scroll.vertical = true;
-  scroll.horizontal = false;
-
   // The viewport spans the list's full width: the buttons' height follows that width.
-  engine::GameObject& viewport = AddFilledChild(view, "Viewport");
-  AddImage(viewport, "", engine::Color::Clear());  // catches the pointer on empty list space
-  scroll.viewport = &viewport.transform();
-
-  engine::GameObject& content =
-      AddPlacedChild(viewport, "ItemListContent", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
-  auto& layout = *content.AddComponent<engine::VerticalLayoutGroup>();
-  layout.childControlWidth = true;
-  layout.childControlHeight = true;
-  layout.childForceExpandWidth = true;
-  layout.childForceExpandHeight = false;
-  content.AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  scroll.content = &content.transform();
+  engine::GameObject& content = AddScrollingColumn(view, "ItemListContent");
   out.listManager = content.AddComponent<ItemListManager>();
-  return scroll;
+  return *view.GetComponent<engine::ScrollRect>();
 }
 
 }  // namespace

@@ -6,15 +6,12 @@
 #include "Script/Feel/ComfortSettings.h"
 #include "Script/UI/SettingUI.h"
 #include "engine/Ui/Button.h"
-#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
-#include "engine/Ui/ScrollRect.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/Toggle.h"
-#include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -88,22 +85,7 @@ void AddVolumeRow(engine::GameObject& list, const char* name, const char* icon, 
 engine::GameObject& AddSettingsList(engine::GameObject& root, float top, float bottom) {
   engine::GameObject& view =
       AddPlacedChild(root, "ScrollView", Centered({kListWidth, top - bottom}, {0, (top + bottom) / 2}));
-  auto& scroll = *view.AddComponent<engine::ScrollRect>();
-  scroll.vertical = true;
-  scroll.horizontal = false;
-  engine::GameObject& viewport = AddFilledChild(view, "Viewport");
-  AddImage(viewport, "", engine::Color::Clear());  // drags on the gaps scroll too
-  scroll.viewport = &viewport.transform();
-  engine::GameObject& content = AddPlacedChild(viewport, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
-  auto& layout = *content.AddComponent<engine::VerticalLayoutGroup>();
-  layout.spacing = kRowSpacing;
-  layout.childControlWidth = true;
-  layout.childControlHeight = true;
-  layout.childForceExpandWidth = true;
-  layout.childForceExpandHeight = false;
-  content.AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  scroll.content = &content.transform();
-  return content;
+  return AddScrollingColumn(view, "Content", kRowSpacing);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/ScrollRect.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -36,6 +39,27 @@ engine::Image& AddImage(engine::GameObject& object, std::string_view spritePath,
   }
   image.SetColor(color);
   return image;
+}
+
+engine::GameObject& AddScrollingColumn(engine::GameObject& view, std::string columnName, float spacing) {
+  auto& scroll = *view.AddComponent<engine::ScrollRect>();
+  scroll.vertical = true;
+  scroll.horizontal = false;
+  engine::GameObject& viewport = AddFilledChild(view, "Viewport");
+  AddImage(viewport, "", engine::Color::Clear());
+  scroll.viewport = &viewport.transform();
+
+  engine::GameObject& column =
+      AddPlacedChild(viewport, std::move(columnName), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
+  auto& layout = *column.AddComponent<engine::VerticalLayoutGroup>();
+  layout.spacing = spacing;
+  layout.childControlWidth = true;
+  layout.childControlHeight = true;
+  layout.childForceExpandWidth = true;
+  layout.childForceExpandHeight = false;
+  column.AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &column.transform();
+  return column;
 }
 
 engine::Text& AddText(engine::GameObject& object, std::string text, float fontSize, engine::TextAlignX alignX) {

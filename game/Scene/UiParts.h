@@ -32,6 +32,10 @@ engine::GameObject& AddFilledChild(engine::GameObject& parent, std::string name,
 // rectangle of `color` for an empty path.
 engine::Image& AddImage(engine::GameObject& object, std::string_view spritePath,
                         engine::Color color = engine::Color::White());
+// Makes `view` a vertical scroll view: a viewport over all of it that catches the pointer on its
+// gaps too, and in it a column named `columnName` that stacks its children top down at full
+// width and their own heights, `spacing` apart, and grows with them. Returns the column.
+engine::GameObject& AddScrollingColumn(engine::GameObject& view, std::string columnName, float spacing = 0);
 // A label that shrinks long translations to fit and lets the pointer through.
 engine::Text& AddText(engine::GameObject& object, std::string text, float fontSize,
                       engine::TextAlignX alignX = engine::TextAlignX::Center);
